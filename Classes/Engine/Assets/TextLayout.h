@@ -1,0 +1,53 @@
+#pragma once
+
+#include "Engine/Assets/Texture.h"
+#include "Engine/Core/Types.h"
+
+#include <string>
+#include <vector>
+
+namespace engine {
+
+enum class TextHAlign { Left, Center, Right };
+enum class TextVAlign { Top, Center, Bottom };
+
+struct TextStyle {
+    std::string fontFile;       // resolved through Assets, e.g. "fonts/mplus-2p-regular.ttf"
+    float fontSize = 24.0f;     // design points
+    float maxLineWidth = 0.0f;  // 0: no limit (lines break only at "\n")
+    float lineHeight = 0.0f;    // 0: the font's own line spacing
+    TextHAlign hAlign = TextHAlign::Left;
+};
+
+struct TextLine {
+    std::string text; // UTF-8, without the break
+    float width = 0.0f;
+};
+
+struct TextLayoutResult {
+    std::vector<TextLine> lines;
+    Size size;               // widest line × (lines × line height)
+    float lineHeight = 0.0f; // the line height used
+    float ascent = 0.0f;     // font ascent at this size
+};
+
+// Measures and renders text with FreeType through SDL2_ttf; needs no window.
+// Lines break at "\n" and, when a maximum width is set, where the Unicode line-breaking rules
+// (libunibreak) allow: between Japanese characters, never before closing punctuation such as 」、。？！
+// and never after an opening bracket; a word wider than the line is broken between characters.
+class TextLayout {
+public:
+    static TextLayout& instance();
+
+    // Returns false (with one log line per font) when the font cannot be opened; `out` then holds
+    // the text as one empty-size line.
+    bool layout(const TextStyle& style, const std::string& utf8, TextLayoutResult& out);
+    // White text with alpha, laid out as `layout` says and aligned by style.hAlign, rendered at
+    // `pixelScale` pixels per design point. Null when the font cannot be opened or the text is empty.
+    Texture* render(const TextStyle& style, const TextLayoutResult& layout, float pixelScale);
+
+    // Closes every open font (tests, shutdown).
+    void clear();
+};
+
+} // namespace engine

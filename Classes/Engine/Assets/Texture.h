@@ -1,0 +1,51 @@
+#pragma once
+
+#include "Engine/Core/Object.h"
+#include "Engine/Core/Types.h"
+
+#include <cstdint>
+#include <string>
+#include <vector>
+
+namespace engine {
+
+// An image, known by its size at once and decoded only when a renderer first needs its pixels, so
+// that headless runs never decode images.
+// Pixels are straight-alpha RGBA, top row first. 1 pixel is 1 design point.
+class Texture : public Object {
+public:
+    // Reads the size from the image file's header; null (and a log line) when the file is missing
+    // or not an image we can read. `path` is resolved through Assets.
+    static Texture* createFromFile(const std::string& path);
+    // Takes pixels already in memory (text rendering, tests).
+    static Texture* createFromPixels(int width, int height, std::vector<uint8_t> rgba);
+
+    int getWidth() const { return width_; }
+    int getHeight() const { return height_; }
+    Size getSize() const { return Size(static_cast<float>(width_), static_cast<float>(height_)); }
+    // The resolved file path, or empty for textures made from pixels.
+    const std::string& getPath() const { return path_; }
+
+    // Decodes (for file textures) or copies out the pixels. Returns false when decoding fails.
+    bool loadPixels(std::vector<uint8_t>& rgba) const;
+    // Frees the pixels kept in memory once the renderer has its own copy.
+    void dropPixels();
+
+    // Whatever the renderer keeps for this texture (a GL texture name); 0 when it has none yet.
+    uint32_t getBackendHandle() const { return backendHandle_; }
+    void setBackendHandle(uint32_t handle) { backendHandle_ = handle; }
+
+    Texture() = default;
+
+protected:
+    ~Texture() override;
+
+private:
+    std::string path_;
+    int width_ = 0;
+    int height_ = 0;
+    std::vector<uint8_t> pixels_;
+    uint32_t backendHandle_ = 0;
+};
+
+} // namespace engine

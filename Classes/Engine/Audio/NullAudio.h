@@ -1,0 +1,49 @@
+#pragma once
+
+#include "Engine/Audio/Audio.h"
+
+#include <string>
+#include <vector>
+
+namespace engine {
+
+// Plays nothing and records every call, in order, so that tests can see what the game asked for.
+// Music state (playing, paused, volume) is kept as a real back end would keep it.
+class NullAudio : public Audio {
+public:
+    struct Call {
+        std::string operation; // the member function's name, e.g. "playMusic"
+        std::string path;      // empty for calls without a path
+        bool loop = false;
+        float value = 0.0f;    // volume for setMusicVolume, gain for playEffect
+    };
+
+    void preloadMusic(const std::string& path) override;
+    void playMusic(const std::string& path, bool loop) override;
+    void stopMusic(bool releaseData) override;
+    void pauseMusic() override;
+    void resumeMusic() override;
+    void setMusicVolume(float volume) override;
+    float getMusicVolume() const override { return volume_; }
+    bool isMusicPlaying() const override { return playing_ && !paused_; }
+
+    void preloadEffect(const std::string& path) override;
+    unsigned playEffect(const std::string& path, bool loop, float pitch, float pan, float gain) override;
+    void unloadEffect(const std::string& path) override;
+    void stopAllEffects() override;
+
+    const std::vector<Call>& calls() const { return calls_; }
+    void clearCalls() { calls_.clear(); }
+    // How many recorded calls have this operation (and this path, when one is given).
+    int count(const std::string& operation, const std::string& path = std::string()) const;
+
+private:
+    std::vector<Call> calls_;
+    std::string music_;
+    bool playing_ = false;
+    bool paused_ = false;
+    float volume_ = 1.0f;
+    unsigned nextEffectId_ = 1;
+};
+
+} // namespace engine

@@ -1,0 +1,32 @@
+#pragma once
+
+#include <string>
+#include <unordered_map>
+
+namespace engine {
+
+// Small persistent settings: float and integer values by key, kept in "settings.json" in the
+// storage folder and rewritten atomically (temporary file, flush, rename) on every set.
+// The folder is $GLOOMHOLD_DATA_DIR when set, else $XDG_DATA_HOME/gloomhold, else
+// ~/.local/share/gloomhold; tests point it elsewhere with setStorageFolder.
+// A missing file gives the defaults silently; an unreadable or corrupt one gives the defaults and one
+// log line, and the keys that could be read are kept. Nothing here throws.
+class KeyValueStore {
+public:
+    static KeyValueStore& instance();
+
+    // Switches to another folder (created when missing) and reloads from it.
+    void setStorageFolder(const std::string& folder);
+    const std::string& getStorageFolder() const;
+    std::string getFilePath() const;
+
+    float getFloat(const std::string& key, float defaultValue) const;
+    int getInteger(const std::string& key, int defaultValue) const;
+    void setFloat(const std::string& key, float value);
+    void setInteger(const std::string& key, int value);
+
+    // Reads the file again (tests use it to simulate a restart).
+    void reload();
+};
+
+} // namespace engine

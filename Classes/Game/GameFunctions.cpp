@@ -1,0 +1,3 @@
+#include "Game/GameFunctions.h"
+
+bool IsPlayerIndex(int actorIndex) { return actorIndex == 0; }
