@@ -15,11 +15,14 @@ public:
     static Animation* create();
     static Animation* create(const std::vector<SpriteFrame*>& frames, float delayPerUnit, int loops = 1);
 
+    // A null frame (an unknown name looked up in the frame cache) is skipped with an assertion line.
     void addSpriteFrame(SpriteFrame* frame);
     const std::vector<Ref<SpriteFrame>>& getFrames() const { return frames_; }
-    void setDelayPerUnit(float seconds) { delayPerUnit_ = seconds; }
+    // Negative or NaN delays are 0.
+    void setDelayPerUnit(float seconds);
     float getDelayPerUnit() const { return delayPerUnit_; }
-    void setLoops(int loops) { loops_ = loops; }
+    // At least 1; running for ever is the job of a repeating action.
+    void setLoops(int loops);
     int getLoops() const { return loops_; }
     // frames × delay × loops
     float getDuration() const;

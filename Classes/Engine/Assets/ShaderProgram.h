@@ -3,7 +3,9 @@
 #include "Engine/Core/Object.h"
 
 #include <cstdint>
+#include <functional>
 #include <string>
+#include <unordered_map>
 
 namespace engine {
 
@@ -35,12 +37,21 @@ public:
     bool hasFailed() const { return failed_; }
     void setFailed(bool failed) { failed_ = failed; }
 
+    // Called from every program's destructor, so that the render back end can delete its GL program
+    // (Renderer::forgetProgram). One hook at a time; a renderer removes it (empty function) before it
+    // is destroyed.
+    static void setDestroyHook(std::function<void(ShaderProgram&)> hook);
+
     ShaderProgram() = default;
 
 protected:
     ~ShaderProgram() override;
 
 private:
+    friend class ShaderCache;
+    // A program owned by the caller (not handed to the release pool); null when a source is empty.
+    static ShaderProgram* make(std::string vertexSource, std::string fragmentSource);
+
     std::string vertexSource_;
     std::string fragmentSource_;
     bool usesColorUniform_ = false;
@@ -61,6 +72,10 @@ public:
     void remove(const std::string& name);
     // Drops every program but "Default".
     void clear();
+
+private:
+    ShaderCache();
+    std::unordered_map<std::string, Ref<ShaderProgram>> programs_;
 };
 
 } // namespace engine

@@ -1,5 +1,6 @@
 #pragma once
 
+#include "Engine/Assets/FontCache.h"
 #include "Engine/Assets/Texture.h"
 #include "Engine/Core/Types.h"
 
@@ -12,10 +13,10 @@ enum class TextHAlign { Left, Center, Right };
 enum class TextVAlign { Top, Center, Bottom };
 
 struct TextStyle {
-    std::string fontFile;       // resolved through Assets, e.g. "fonts/mplus-2p-regular.ttf"
-    float fontSize = 24.0f;     // design points
-    float maxLineWidth = 0.0f;  // 0: no limit (lines break only at "\n")
-    float lineHeight = 0.0f;    // 0: the font's own line spacing
+    std::string fontFile;      // resolved through Assets, e.g. "fonts/mplus-2p-regular.ttf"
+    float fontSize = 24.0f;    // design points
+    float maxLineWidth = 0.0f; // 0: no limit (lines break only at "\n")
+    float lineHeight = 0.0f;   // 0: the font's own line spacing
     TextHAlign hAlign = TextHAlign::Left;
 };
 
@@ -34,7 +35,11 @@ struct TextLayoutResult {
 // Measures and renders text with FreeType through SDL2_ttf; needs no window.
 // Lines break at "\n" and, when a maximum width is set, where the Unicode line-breaking rules
 // (libunibreak) allow: between Japanese characters, never before closing punctuation such as 」、。？！
-// and never after an opening bracket; a word wider than the line is broken between characters.
+// and never after an opening bracket; a word wider than the line is broken between characters (where
+// closing punctuation may hang past the width rather than start a line).
+// Font sizes are design points, measured with the font opened at the nearest whole pixel size
+// (1 point = 1 pixel) and scaled to the exact size; sizes are kept within 1..1024 points.
+// Text that is not valid UTF-8 is shown with U+FFFD in place of the bad bytes (and one log line).
 class TextLayout {
 public:
     static TextLayout& instance();
@@ -44,10 +49,16 @@ public:
     bool layout(const TextStyle& style, const std::string& utf8, TextLayoutResult& out);
     // White text with alpha, laid out as `layout` says and aligned by style.hAlign, rendered at
     // `pixelScale` pixels per design point. Null when the font cannot be opened or the text is empty.
+    // The texture is ceil(layout.size × pixelScale) pixels, line i's box starting i × lineHeight from
+    // the top with the glyphs centred in it; draw it over the layout's box.
     Texture* render(const TextStyle& style, const TextLayoutResult& layout, float pixelScale);
 
     // Closes every open font (tests, shutdown).
     void clear();
+
+private:
+    TextLayout() = default;
+    FontCache fonts_;
 };
 
 } // namespace engine

@@ -4,6 +4,7 @@
 #include "Engine/Core/Types.h"
 
 #include <cstdint>
+#include <functional>
 #include <string>
 #include <vector>
 
@@ -34,6 +35,11 @@ public:
     // Whatever the renderer keeps for this texture (a GL texture name); 0 when it has none yet.
     uint32_t getBackendHandle() const { return backendHandle_; }
     void setBackendHandle(uint32_t handle) { backendHandle_ = handle; }
+
+    // Called from every texture's destructor, so that the render back end can free what it made for
+    // it (Renderer::forgetTexture). One hook at a time; pass an empty function to remove it, which a
+    // renderer must do before it is destroyed.
+    static void setDestroyHook(std::function<void(Texture&)> hook);
 
     Texture() = default;
 

@@ -23,8 +23,8 @@ public:
 
     virtual void preloadEffect(const std::string& path) = 0;
     // Returns an id for the playing effect (0 when nothing plays).
-    virtual unsigned playEffect(const std::string& path, bool loop = false, float pitch = 1.0f, float pan = 0.0f,
-                                float gain = 1.0f) = 0;
+    virtual unsigned playEffect(const std::string& path, bool loop = false, float pitch = 1.0f,
+                                float pan = 0.0f, float gain = 1.0f) = 0;
     virtual void unloadEffect(const std::string& path) = 0;
     virtual void stopAllEffects() = 0;
 };

@@ -8,14 +8,15 @@
 namespace engine {
 
 // Plays nothing and records every call, in order, so that tests can see what the game asked for.
-// Music state (playing, paused, volume) is kept as a real back end would keep it.
+// Music state (playing, paused, volume) is kept as a real back end would keep it: the volume is
+// clamped to 0..1 (NaN is ignored) while the call records the value that was asked for.
 class NullAudio : public Audio {
 public:
     struct Call {
         std::string operation; // the member function's name, e.g. "playMusic"
         std::string path;      // empty for calls without a path
         bool loop = false;
-        float value = 0.0f;    // volume for setMusicVolume, gain for playEffect
+        float value = 0.0f; // volume for setMusicVolume, gain for playEffect, 1 for stopMusic(true)
     };
 
     void preloadMusic(const std::string& path) override;
@@ -32,12 +33,17 @@ public:
     void unloadEffect(const std::string& path) override;
     void stopAllEffects() override;
 
+    // The music last played; emptied when it is stopped with its data released.
+    const std::string& currentMusic() const { return music_; }
     const std::vector<Call>& calls() const { return calls_; }
     void clearCalls() { calls_.clear(); }
     // How many recorded calls have this operation (and this path, when one is given).
     int count(const std::string& operation, const std::string& path = std::string()) const;
 
 private:
+    void record(const char* operation, const std::string& path = std::string(), bool loop = false,
+                float value = 0.0f);
+
     std::vector<Call> calls_;
     std::string music_;
     bool playing_ = false;

@@ -15,10 +15,11 @@ public:
     enum class Type { None, Integer, Float, Boolean, String };
 
     VariantValue() = default;
-    VariantValue(int value) : type_(Type::Integer), int_(value) {}          // NOLINT
-    VariantValue(float value) : type_(Type::Float), float_(value) {}        // NOLINT
-    VariantValue(double value) : type_(Type::Float), float_(static_cast<float>(value)) {} // NOLINT
-    VariantValue(bool value) : type_(Type::Boolean), bool_(value) {}        // NOLINT
+    VariantValue(int value) : type_(Type::Integer), int_(value) {}   // NOLINT
+    VariantValue(float value) : type_(Type::Float), float_(value) {} // NOLINT
+    // Doubles beyond the float range saturate to the largest float of that sign.
+    VariantValue(double value);                                                         // NOLINT
+    VariantValue(bool value) : type_(Type::Boolean), bool_(value) {}                    // NOLINT
     VariantValue(const char* value) : type_(Type::String), text_(value ? value : "") {} // NOLINT
     VariantValue(std::string value) : type_(Type::String), text_(std::move(value)) {}   // NOLINT
 
@@ -36,7 +37,7 @@ public:
 private:
     Type type_ = Type::None;
     union {
-        int int_;
+        int int_ = 0;
         float float_;
         bool bool_;
     };

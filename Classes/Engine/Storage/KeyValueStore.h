@@ -1,7 +1,8 @@
 #pragma once
 
+#include "Engine/Storage/SettingsJson.h"
+
 #include <string>
-#include <unordered_map>
 
 namespace engine {
 
@@ -10,12 +11,16 @@ namespace engine {
 // The folder is $GLOOMHOLD_DATA_DIR when set, else $XDG_DATA_HOME/gloomhold, else
 // ~/.local/share/gloomhold; tests point it elsewhere with setStorageFolder.
 // A missing file gives the defaults silently; an unreadable or corrupt one gives the defaults and one
-// log line, and the keys that could be read are kept. Nothing here throws.
+// log line, and the keys that could be read are kept; a corrupt file is copied to
+// "settings.json.corrupt" before the next set replaces it. Values that are not numbers (a hand edit,
+// a later version) are kept as they are. Non-finite floats are refused with a log line: JSON cannot
+// hold them. Nothing here throws.
 class KeyValueStore {
 public:
     static KeyValueStore& instance();
 
-    // Switches to another folder (created when missing) and reloads from it.
+    // Switches to another folder (created when missing) and reloads from it. An empty folder means the
+    // default one.
     void setStorageFolder(const std::string& folder);
     const std::string& getStorageFolder() const;
     std::string getFilePath() const;
@@ -27,6 +32,17 @@ public:
 
     // Reads the file again (tests use it to simulate a restart).
     void reload();
+
+private:
+    KeyValueStore();
+    void load() const;
+    void ensureLoaded() const;
+    const StoredSetting* find(const std::string& key) const;
+    void store(const std::string& key, const StoredSetting& setting);
+
+    std::string folder_;
+    mutable StoredSettings settings_;
+    mutable bool loaded_ = false;
 };
 
 } // namespace engine

@@ -1,0 +1,12 @@
+#pragma once
+
+#include <string>
+
+namespace engine {
+
+// Reads an image's size from the first bytes of its file, without decoding it: headless runs know
+// every sprite's size and never pay for decoding. PNG and baseline/progressive JPEG.
+// Returns false when the file is missing, truncated or of another kind.
+bool readImageSize(const std::string& path, int& width, int& height);
+
+} // namespace engine

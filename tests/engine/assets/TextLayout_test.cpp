@@ -1,0 +1,252 @@
+#include "Engine/Assets/TextLayout.h"
+
+#include "Engine/Assets/Assets.h"
+#include "assets/ServicesTestSupport.h"
+
+#include <gtest/gtest.h>
+
+#include <algorithm>
+#include <cmath>
+
+namespace engine {
+namespace {
+
+using test::LogCapture;
+
+const char* const kFont = "fonts/mplus-2p-regular.ttf";
+
+class TextLayoutTest : public test::SearchPathsTest {
+protected:
+    TextLayoutTest() : SearchPathsTest({GLOOMHOLD_RESOURCES}) {}
+    void TearDown() override {
+        TextLayout::instance().clear();
+        SearchPathsTest::TearDown();
+    }
+
+    static TextStyle style(float size, float maxWidth = 0.0f) {
+        TextStyle s;
+        s.fontFile = kFont;
+        s.fontSize = size;
+        s.maxLineWidth = maxWidth;
+        return s;
+    }
+    TextLayoutResult layout(const TextStyle& s, const std::string& text) {
+        TextLayoutResult result;
+        EXPECT_TRUE(TextLayout::instance().layout(s, text, result)) << text;
+        return result;
+    }
+    float widthOf(const std::string& text, float size = 24.0f) {
+        return layout(style(size), text).size.width;
+    }
+
+    static std::vector<std::string> texts(const TextLayoutResult& result) {
+        std::vector<std::string> lines;
+        for (const TextLine& line : result.lines) {
+            lines.push_back(line.text);
+        }
+        return lines;
+    }
+    static std::string joined(const TextLayoutResult& result) {
+        std::string all;
+        for (const TextLine& line : result.lines) {
+            all += line.text;
+        }
+        return all;
+    }
+};
+
+bool startsWith(const std::string& text, const std::string& prefix) {
+    return text.rfind(prefix, 0) == 0;
+}
+bool endsWith(const std::string& text, const std::string& suffix) {
+    return text.size() >= suffix.size() &&
+           text.compare(text.size() - suffix.size(), suffix.size(), suffix) == 0;
+}
+
+TEST_F(TextLayoutTest, LatinBreaksAtSpaces) {
+    const float width = widthOf("The quick brown") + 1.0f;
+    const TextLayoutResult result = layout(style(24, width), "The quick brown fox jumps");
+    EXPECT_EQ(texts(result), (std::vector<std::string>{"The quick brown", "fox jumps"}));
+    EXPECT_FLOAT_EQ(result.lines[0].width, widthOf("The quick brown"));
+    EXPECT_FLOAT_EQ(result.size.width, result.lines[0].width);
+}
+
+TEST_F(TextLayoutTest, JapaneseBreaksBetweenCharacters) {
+    const float width = widthOf("あいう") + 1.0f;
+    const TextLayoutResult result = layout(style(24, width), "あいうえおかきくけこ");
+    EXPECT_EQ(texts(result), (std::vector<std::string>{"あいう", "えおか", "きくけ", "こ"}));
+}
+
+TEST_F(TextLayoutTest, JapanesePunctuationStaysWhereAReaderExpectsIt) {
+    const std::string text = "「こんにちは」と言った。本当に？はい、そうです！「また」、明日。";
+    const std::vector<std::string> closing = {"」", "、", "。", "？", "！"};
+    for (int charactersPerLine = 2; charactersPerLine <= 8; ++charactersPerLine) {
+        const float width = widthOf("あ") * static_cast<float>(charactersPerLine) + 0.5f;
+        const TextLayoutResult result = layout(style(24, width), text);
+        ASSERT_GT(result.lines.size(), 1u);
+        EXPECT_EQ(joined(result), text) << "nothing lost or added at " << charactersPerLine;
+        for (size_t i = 0; i < result.lines.size(); ++i) {
+            const std::string& line = result.lines[i].text;
+            const bool hangs = std::any_of(closing.begin(), closing.end(),
+                                           [&](const std::string& mark) { return endsWith(line, mark); });
+            if (!hangs) {
+                EXPECT_LE(result.lines[i].width, width) << line;
+            }
+            EXPECT_FALSE(endsWith(line, "「")) << "line ends with an opening bracket: " << line;
+            if (i > 0) {
+                for (const std::string& mark : closing) {
+                    EXPECT_FALSE(startsWith(line, mark)) << "line starts with " << mark << ": " << line;
+                }
+            }
+        }
+    }
+}
+
+TEST_F(TextLayoutTest, NewlinesAlwaysBreak) {
+    EXPECT_EQ(texts(layout(style(24), "一行目\n二行目")), (std::vector<std::string>{"一行目", "二行目"}));
+    EXPECT_EQ(texts(layout(style(24), "a\r\n\nb")), (std::vector<std::string>{"a", "", "b"}));
+    const TextLayoutResult wrapped = layout(style(24, widthOf("ab") + 1.0f), "ab cd\nef");
+    EXPECT_EQ(texts(wrapped), (std::vector<std::string>{"ab", "cd", "ef"}));
+}
+
+TEST_F(TextLayoutTest, AWordWiderThanTheLineBreaksBetweenCharacters) {
+    const std::string word = "Supercalifragilisticexpialidocious";
+    const float width = widthOf("Superc");
+    const TextLayoutResult result = layout(style(24, width), word + " end");
+    ASSERT_GT(result.lines.size(), 3u);
+    EXPECT_EQ(result.lines.front().text, "Superc");
+    EXPECT_EQ(result.lines.back().text, "end");
+    EXPECT_EQ(joined(result), word + "end");
+    for (const TextLine& line : result.lines) {
+        EXPECT_LE(line.width, width) << line.text;
+    }
+}
+
+TEST_F(TextLayoutTest, MeasuredSizesGrowWithTheFontSize) {
+    const std::string text = "勇者は薬草を使った。HP 25";
+    TextLayoutResult previous = layout(style(10), text);
+    for (float size : {12.0f, 20.0f, 24.0f, 30.0f, 48.0f}) {
+        const TextLayoutResult current = layout(style(size), text);
+        EXPECT_GT(current.size.width, previous.size.width) << size;
+        EXPECT_GT(current.size.height, previous.size.height) << size;
+        EXPECT_GT(current.ascent, previous.ascent) << size;
+        previous = current;
+    }
+    // Twice the size is twice the width, give or take glyph rounding.
+    EXPECT_NEAR(widthOf(text, 48) / widthOf(text, 24), 2.0f, 0.02f);
+    // A size between whole pixels measures between them.
+    EXPECT_GT(widthOf(text, 24.4f), widthOf(text, 24));
+}
+
+TEST_F(TextLayoutTest, HeightIsLinesTimesLineHeight) {
+    TextStyle spaced = style(20);
+    spaced.lineHeight = 40.0f;
+    const TextLayoutResult result = layout(spaced, "一\n二\n三");
+    EXPECT_FLOAT_EQ(result.lineHeight, 40.0f);
+    EXPECT_FLOAT_EQ(result.size.height, 120.0f);
+
+    const TextLayoutResult natural = layout(style(20), "一\n二");
+    EXPECT_GE(natural.lineHeight, 20.0f);
+    EXPECT_FLOAT_EQ(natural.size.height, 2.0f * natural.lineHeight);
+
+    const TextLayoutResult empty = layout(style(20), "");
+    EXPECT_TRUE(empty.lines.empty());
+    EXPECT_EQ(empty.size, Size(0, 0));
+}
+
+TEST_F(TextLayoutTest, AMissingFontGivesOneLogLineAndTheTextAsAnEmptyLine) {
+    LogCapture capture;
+    TextStyle missing = style(24);
+    missing.fontFile = "fonts/none.ttf";
+    TextLayoutResult result;
+    EXPECT_FALSE(TextLayout::instance().layout(missing, "HP", result));
+    EXPECT_FALSE(TextLayout::instance().layout(missing, "MP", result));
+    ASSERT_EQ(result.lines.size(), 1u);
+    EXPECT_EQ(result.lines[0].text, "MP");
+    EXPECT_EQ(result.size, Size(0, 0));
+    EXPECT_EQ(TextLayout::instance().render(missing, result, 1.0f), nullptr);
+    EXPECT_EQ(capture.countContaining("fonts/none.ttf"), 1);
+    EXPECT_EQ(capture.lines.size(), 1u);
+}
+
+TEST_F(TextLayoutTest, BadSizesAndBytesAreRepairedWithALogLine) {
+    LogCapture capture;
+    TextLayoutResult result;
+    EXPECT_TRUE(TextLayout::instance().layout(style(-5), "x", result));
+    EXPECT_GT(result.size.width, 0.0f);
+    EXPECT_TRUE(TextLayout::instance().layout(style(std::nanf("")), "x", result));
+    EXPECT_TRUE(TextLayout::instance().layout(style(24), "bad \xFF byte", result));
+    EXPECT_EQ(result.lines[0].text, "bad \xEF\xBF\xBD byte");
+    EXPECT_EQ(capture.lines.size(), 3u);
+}
+
+// Alpha of the texture's pixel; the colour channels are white everywhere.
+uint8_t alphaAt(const std::vector<uint8_t>& rgba, int width, int x, int y) {
+    return rgba[(static_cast<size_t>(y) * width + x) * 4 + 3];
+}
+
+TEST_F(TextLayoutTest, RendersWhiteCoverageAtThePixelScale) {
+    const TextStyle s = style(24);
+    const TextLayoutResult result = layout(s, "勇者\nLv 1");
+    for (float scale : {1.0f, 2.0f, 1.5f}) {
+        Texture* texture = TextLayout::instance().render(s, result, scale);
+        ASSERT_NE(texture, nullptr);
+        EXPECT_EQ(texture->getWidth(), static_cast<int>(std::ceil(result.size.width * scale)));
+        EXPECT_EQ(texture->getHeight(), static_cast<int>(std::ceil(result.size.height * scale)));
+        std::vector<uint8_t> rgba;
+        ASSERT_TRUE(texture->loadPixels(rgba));
+        int covered = 0;
+        bool allWhite = true;
+        for (size_t i = 0; i < rgba.size(); i += 4) {
+            covered += rgba[i + 3] > 0 ? 1 : 0;
+            allWhite = allWhite && rgba[i] == 255 && rgba[i + 1] == 255 && rgba[i + 2] == 255;
+        }
+        EXPECT_TRUE(allWhite);
+        EXPECT_GT(covered, 20.0f * scale * scale) << scale;
+        EXPECT_LT(covered, static_cast<int>(rgba.size() / 4)) << scale;
+    }
+}
+
+TEST_F(TextLayoutTest, AlignmentPlacesShortLinesInsideTheWidestOne) {
+    // One glyph over five: the first line's ink sits in the left, middle or right fifth of the texture.
+    struct Case {
+        TextHAlign align;
+        float expectedCentre; // fraction of the width
+    };
+    for (const Case& c :
+         {Case{TextHAlign::Left, 0.1f}, Case{TextHAlign::Center, 0.5f}, Case{TextHAlign::Right, 0.9f}}) {
+        TextStyle s = style(24);
+        s.hAlign = c.align;
+        const TextLayoutResult result = layout(s, "あ\nあああああ");
+        Texture* texture = TextLayout::instance().render(s, result, 1.0f);
+        ASSERT_NE(texture, nullptr);
+        std::vector<uint8_t> rgba;
+        ASSERT_TRUE(texture->loadPixels(rgba));
+        const int width = texture->getWidth();
+        int left = width;
+        int right = -1;
+        for (int y = 0; y < static_cast<int>(result.lineHeight); ++y) {
+            for (int x = 0; x < width; ++x) {
+                if (alphaAt(rgba, width, x, y) > 0) {
+                    left = std::min(left, x);
+                    right = std::max(right, x);
+                }
+            }
+        }
+        ASSERT_GE(right, left);
+        const float centre = (static_cast<float>(left + right) / 2.0f) / static_cast<float>(width);
+        EXPECT_NEAR(centre, c.expectedCentre, 0.06f) << static_cast<int>(c.align);
+    }
+}
+
+TEST_F(TextLayoutTest, NothingToRenderGivesNull) {
+    const TextStyle s = style(24);
+    EXPECT_EQ(TextLayout::instance().render(s, layout(s, ""), 1.0f), nullptr);
+    EXPECT_EQ(TextLayout::instance().render(s, layout(s, "\n"), 1.0f), nullptr);
+    LogCapture capture;
+    EXPECT_EQ(TextLayout::instance().render(s, layout(s, "x"), 0.0f), nullptr);
+    EXPECT_EQ(capture.lines.size(), 1u);
+}
+
+} // namespace
+} // namespace engine
