@@ -2,6 +2,7 @@
 
 #include <linebreak.h>
 
+#include <cmath>
 #include <mutex>
 
 namespace engine {
@@ -131,7 +132,8 @@ bool repairUtf8(std::string& text) {
 
 std::vector<std::string> breakParagraph(const std::string& paragraph, float maxWidth,
                                         const std::function<float(const std::string&)>& measure) {
-    if (maxWidth <= 0.0f || paragraph.empty()) {
+    // No width, or a nonsense one, means no limit.
+    if (!(maxWidth > 0.0f) || !std::isfinite(maxWidth) || paragraph.empty()) {
         return {paragraph};
     }
     static std::once_flag initialised;

@@ -2,6 +2,7 @@
 
 #include <gtest/gtest.h>
 
+#include <cmath>
 #include <string>
 #include <vector>
 
@@ -9,6 +10,7 @@ namespace engine {
 namespace {
 
 // Every character (code point) is one unit wide, so expected lines can be written down exactly.
+// Japanese text is broken with the real font in TextLayout_test.
 float characters(const std::string& text) {
     float count = 0.0f;
     for (unsigned char c : text) {
@@ -41,6 +43,7 @@ INSTANTIATE_TEST_SUITE_P(
     Table, LineBreakerCase,
     testing::Values(
         BreakCase{"NoLimitKeepsOneLine", "one two three", 0.0f, {"one two three"}},
+        BreakCase{"NaNWidthMeansNoLimit", "one two three", std::nanf(""), {"one two three"}},
         BreakCase{"FitsWhole", "one two", 7.0f, {"one two"}},
         BreakCase{"LatinAtSpaces", "one two three four", 9.0f, {"one two", "three", "four"}},
         BreakCase{"SpacesAtAWrapAreDropped", "one   two", 4.0f, {"one", "two"}},
@@ -49,19 +52,6 @@ INSTANTIATE_TEST_SUITE_P(
         BreakCase{"IndentAloneIsNoLine", "  abcdefgh", 4.0f, {"  ab", "cdef", "gh"}},
         BreakCase{"OverlongWordBreaksBetweenCharacters", "abcdefghij xy", 4.0f, {"abcd", "efgh", "ij", "xy"}},
         BreakCase{"NarrowerThanOneCharacterStillProgresses", "abc", 0.5f, {"a", "b", "c"}},
-        BreakCase{"JapaneseBetweenCharacters", "あいうえおかき", 3.0f, {"あいう", "えおか", "き"}},
-        // 。 may not start a line, so it goes down with the character before it.
-        BreakCase{"NoBreakBeforeFullStop", "あいう。えお", 3.0f, {"あい", "う。え", "お"}},
-        BreakCase{"NoBreakBeforeCommaQuestionExclamation",
-                  "あい、うえ？おか！",
-                  2.0f,
-                  {"あ", "い、", "う", "え？", "お", "か！"}},
-        // 」 may not start a line and 「 may not end one.
-        BreakCase{"BracketsStayWithTheirText", "あ「いう」え", 2.0f, {"あ", "「い", "う」", "え"}},
-        // Digits of a number stay together.
-        BreakCase{"MixedScripts", "HPが10回復した", 4.0f, {"HPが", "10回復", "した"}},
-        // Inside a piece wider than the line, closing punctuation hangs rather than start a line...
-        BreakCase{"ClosingPunctuationHangsInAnOverlongPiece", "た」、明", 2.0f, {"た」、", "明"}},
         BreakCase{"LatinCommaHangsInAnOverlongWord", "abcdef, gh", 3.0f, {"abc", "def,", "gh"}},
         // ...and an opening bracket moves down with what it opens.
         BreakCase{"OpeningBracketMovesDownInAnOverlongWord", "ab(cd", 3.0f, {"ab", "(cd"}},

@@ -38,6 +38,9 @@ protected:
     float widthOf(const std::string& text, float size = 24.0f) {
         return layout(style(size), text).size.width;
     }
+    // Room for n full-width characters at 24 points, with half an em to spare for glyphs whose ink
+    // reaches past their advance.
+    float emsWide(int n) { return widthOf("あ") * (static_cast<float>(n) + 0.5f); }
 
     static std::vector<std::string> texts(const TextLayoutResult& result) {
         std::vector<std::string> lines;
@@ -71,17 +74,61 @@ TEST_F(TextLayoutTest, LatinBreaksAtSpaces) {
     EXPECT_FLOAT_EQ(result.size.width, result.lines[0].width);
 }
 
-TEST_F(TextLayoutTest, JapaneseBreaksBetweenCharacters) {
-    const float width = widthOf("あいう") + 1.0f;
-    const TextLayoutResult result = layout(style(24, width), "あいうえおかきくけこ");
-    EXPECT_EQ(texts(result), (std::vector<std::string>{"あいう", "えおか", "きくけ", "こ"}));
+struct JapaneseCase {
+    const char* name;
+    std::string text;
+    int charactersPerLine;
+    std::vector<std::string> lines;
+};
+
+void PrintTo(const JapaneseCase& c, std::ostream* out) {
+    *out << c.name;
+}
+
+class TextLayoutJapanese : public TextLayoutTest, public testing::WithParamInterface<JapaneseCase> {};
+
+// Every character here advances one em in the game's font, so a width of n ems holds n of them.
+TEST_P(TextLayoutJapanese, BreaksWhereAReaderExpects) {
+    const JapaneseCase& c = GetParam();
+    const float width = emsWide(c.charactersPerLine);
+    EXPECT_EQ(texts(layout(style(24, width), c.text)), c.lines);
+}
+
+INSTANTIATE_TEST_SUITE_P(
+    Table, TextLayoutJapanese,
+    testing::Values(
+        JapaneseCase{"BetweenCharacters", "あいうえおかきくけこ", 3, {"あいう", "えおか", "きくけ", "こ"}},
+        // 。 may not start a line, so it goes down with the character before it.
+        JapaneseCase{"NoBreakBeforeFullStop", "あいう。えお", 3, {"あい", "う。え", "お"}},
+        JapaneseCase{"NoBreakBeforeCommaQuestionExclamation",
+                     "あい、うえ？おか！",
+                     2,
+                     {"あ", "い、", "う", "え？", "お", "か！"}},
+        // 」 may not start a line and 「 may not end one.
+        JapaneseCase{"BracketsStayWithTheirText", "あ「いう」え", 2, {"あ", "「い", "う」", "え"}},
+        // A piece wider than the line: the closing marks hang past its end instead of starting the next.
+        JapaneseCase{"ClosingPunctuationHangsInAnOverlongPiece", "た」、明", 2, {"た」、", "明"}}),
+    [](const testing::TestParamInfo<JapaneseCase>& info) { return std::string(info.param.name); });
+
+TEST_F(TextLayoutTest, NumbersAndLatinWordsInJapaneseStayWhole) {
+    const std::string text = "HPが10回復した。MPが25減った。";
+    for (int charactersPerLine = 3; charactersPerLine <= 6; ++charactersPerLine) {
+        const TextLayoutResult result = layout(style(24, emsWide(charactersPerLine)), text);
+        EXPECT_EQ(joined(result), text);
+        for (const char* word : {"HP", "10", "MP", "25"}) {
+            EXPECT_TRUE(
+                std::any_of(result.lines.begin(), result.lines.end(),
+                            [&](const TextLine& line) { return line.text.find(word) != std::string::npos; }))
+                << word << " split at " << charactersPerLine;
+        }
+    }
 }
 
 TEST_F(TextLayoutTest, JapanesePunctuationStaysWhereAReaderExpectsIt) {
     const std::string text = "「こんにちは」と言った。本当に？はい、そうです！「また」、明日。";
     const std::vector<std::string> closing = {"」", "、", "。", "？", "！"};
     for (int charactersPerLine = 2; charactersPerLine <= 8; ++charactersPerLine) {
-        const float width = widthOf("あ") * static_cast<float>(charactersPerLine) + 0.5f;
+        const float width = emsWide(charactersPerLine);
         const TextLayoutResult result = layout(style(24, width), text);
         ASSERT_GT(result.lines.size(), 1u);
         EXPECT_EQ(joined(result), text) << "nothing lost or added at " << charactersPerLine;
