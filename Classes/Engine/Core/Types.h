@@ -93,6 +93,14 @@ struct Color3B {
     static constexpr Color3B black() { return {0, 0, 0}; }
 };
 
+// Channel product of two colours (255 × x = x), rounded: how tints and opacities combine.
+constexpr uint8_t multiplyChannel(uint8_t a, uint8_t b) {
+    return static_cast<uint8_t>((static_cast<unsigned>(a) * b + 127) / 255);
+}
+constexpr Color3B multiplyColor(const Color3B& a, const Color3B& b) {
+    return {multiplyChannel(a.r, b.r), multiplyChannel(a.g, b.g), multiplyChannel(a.b, b.b)};
+}
+
 struct Color4B {
     uint8_t r = 255;
     uint8_t g = 255;
@@ -117,8 +125,8 @@ struct AffineTransform {
     }
     // (this * other): applies other first, then this.
     constexpr AffineTransform concat(const AffineTransform& o) const {
-        return {a * o.a + c * o.b,       b * o.a + d * o.b,       a * o.c + c * o.d,
-                b * o.c + d * o.d,       a * o.tx + c * o.ty + tx, b * o.tx + d * o.ty + ty};
+        return {a * o.a + c * o.b, b * o.a + d * o.b,        a * o.c + c * o.d,
+                b * o.c + d * o.d, a * o.tx + c * o.ty + tx, b * o.tx + d * o.ty + ty};
     }
     AffineTransform inverse() const;
     // The bounding box of a rectangle after the transform.

@@ -1,0 +1,9 @@
+#include "Engine/Input/TouchListener.h"
+
+namespace engine {
+
+TouchListener* TouchListener::create() {
+    return makeObject<TouchListener>();
+}
+
+} // namespace engine

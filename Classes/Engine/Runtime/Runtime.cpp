@@ -1,0 +1,291 @@
+#include "Engine/Runtime/Runtime.h"
+
+#include "Engine/Core/Log.h"
+#include "Engine/Render/Renderer.h"
+#include "Engine/Runtime/HeadlessBackend.h"
+#include "Engine/Scene/DrawContext.h"
+#include "Engine/Scene/Scene.h"
+
+#include <algorithm>
+#include <cmath>
+
+namespace engine {
+
+namespace {
+// A longer gap between frames (a stall, a debugger) is taken as this much, so that timed moves do
+// not jump across the screen.
+constexpr double kMaxFrameDelta = 0.25;
+constexpr double kRateWindowSeconds = 0.5;
+} // namespace
+
+Runtime& Runtime::instance() {
+    // Never destroyed: nodes freed during process exit still reach the scheduler safely.
+    static Runtime* runtime = new Runtime();
+    return *runtime;
+}
+
+Runtime::Runtime() : backend_(std::make_unique<HeadlessBackend>()) {
+    applyFramePixels(backend_->getFramePixels());
+}
+
+void Runtime::setBackend(std::unique_ptr<Backend> backend) {
+    backend_ = backend ? std::move(backend) : std::make_unique<HeadlessBackend>();
+    lastFrameTime_ = backend_->now();
+    applyFramePixels(backend_->getFramePixels());
+}
+
+// --- Scenes ---
+
+void Runtime::runWithScene(Scene* scene) {
+    if (!scene) {
+        log("Runtime::runWithScene: no scene given");
+        return;
+    }
+    if (running_ || pending_) {
+        log("Runtime::runWithScene: a scene already runs; replacing it");
+        replaceScene(scene);
+        return;
+    }
+    running_ = scene;
+    scene->onEnter();
+}
+
+void Runtime::replaceScene(Scene* scene) {
+    if (!scene) {
+        log("Runtime::replaceScene: no scene given; the running scene stays");
+        return;
+    }
+    pending_ = scene;
+}
+
+void Runtime::switchToPendingScene() {
+    if (!pending_) {
+        return;
+    }
+    Ref<Scene> next = std::move(pending_);
+    touchDispatcher_.clear();
+    if (Ref<Scene> old = std::move(running_)) {
+        if (old->isRunning()) {
+            old->onExit();
+        }
+        old->cleanup();
+        // Freed when this frame's pool drains.
+        old->retain();
+        old->autorelease();
+    }
+    running_ = next;
+    next->onEnter();
+}
+
+// --- Frame loop ---
+
+void Runtime::setFrameInterval(double seconds) {
+    if (!(seconds > 0.0) || !std::isfinite(seconds)) {
+        log("Runtime::setFrameInterval: %g s is not a frame interval; keeping %g s", seconds, frameInterval_);
+        return;
+    }
+    frameInterval_ = seconds;
+}
+
+void Runtime::stopAnimation() {
+    animating_ = false;
+}
+
+void Runtime::startAnimation() {
+    if (!animating_) {
+        animating_ = true;
+        lastFrameTime_ = backend_->now();
+    }
+}
+
+void Runtime::setLifecycleHandlers(std::function<void()> onEnterBackground,
+                                   std::function<void()> onEnterForeground) {
+    onEnterBackground_ = std::move(onEnterBackground);
+    onEnterForeground_ = std::move(onEnterForeground);
+}
+
+void Runtime::frame() {
+    const double now = backend_->now();
+    const double dt = std::clamp(now - lastFrameTime_, 0.0, kMaxFrameDelta);
+    lastFrameTime_ = now;
+    runFrame(dt);
+}
+
+void Runtime::step(double dt) {
+    if (!(dt >= 0.0) || !std::isfinite(dt)) {
+        log("Runtime::step: %g s is not a frame delta; stepping 0 s", dt);
+        dt = 0.0;
+    }
+    if (auto* headless = dynamic_cast<HeadlessBackend*>(backend_.get())) {
+        headless->advanceClock(dt);
+    }
+    lastFrameTime_ = backend_->now();
+    runFrame(dt);
+}
+
+void Runtime::runFrame(double dt) {
+    handlePlatformEvents();
+    if (!animating_) {
+        touches_.clear();
+        ReleasePool::instance().drain();
+        return;
+    }
+    ++frameCount_;
+    scheduler_.beginFrame();
+    switchToPendingScene();
+    dispatchTouches();
+    scheduler_.update(static_cast<float>(dt));
+    actionRunner_.update(static_cast<float>(dt));
+    measureRate(dt);
+    if (displayStats_) {
+        statsOverlay_.update(stats_, dt, policy_.visibleOrigin);
+    }
+    draw();
+    ReleasePool::instance().drain();
+}
+
+void Runtime::handlePlatformEvents() {
+    events_.clear();
+    backend_->pollEvents(events_);
+    for (const PlatformEvent& event : events_) {
+        switch (event.kind) {
+        case PlatformEvent::Kind::TouchBegan:
+            queueTouch(TouchPhase::Began, pixelToDesign(event.pixel));
+            break;
+        case PlatformEvent::Kind::TouchMoved:
+            queueTouch(TouchPhase::Moved, pixelToDesign(event.pixel));
+            break;
+        case PlatformEvent::Kind::TouchEnded:
+            queueTouch(TouchPhase::Ended, pixelToDesign(event.pixel));
+            break;
+        case PlatformEvent::Kind::TouchCancelled:
+            queueTouch(TouchPhase::Cancelled, pixelToDesign(event.pixel));
+            break;
+        case PlatformEvent::Kind::FrameResized:
+            applyFramePixels(event.size);
+            break;
+        case PlatformEvent::Kind::EnterBackground:
+            onEnterBackground_ ? onEnterBackground_() : stopAnimation();
+            break;
+        case PlatformEvent::Kind::EnterForeground:
+            onEnterForeground_ ? onEnterForeground_() : startAnimation();
+            break;
+        case PlatformEvent::Kind::Quit:
+            quitRequested_ = true;
+            break;
+        }
+    }
+}
+
+void Runtime::queueTouch(TouchPhase phase, const ScreenPoint& location) {
+    touches_.push_back({phase, location});
+}
+
+void Runtime::dispatchTouches() {
+    // Handlers may queue more touches (tests do); those wait for the next frame.
+    std::vector<PendingTouch> touches;
+    touches.swap(touches_);
+    for (const PendingTouch& touch : touches) {
+        touchDispatcher_.dispatch(touch.phase, touch.location, running_.get());
+    }
+}
+
+void Runtime::measureRate(double dt) {
+    rateTime_ += dt;
+    ++rateFrames_;
+    if (rateTime_ >= kRateWindowSeconds) {
+        stats_.framesPerSecond = static_cast<double>(rateFrames_) / rateTime_;
+        rateTime_ = 0.0;
+        rateFrames_ = 0;
+    }
+}
+
+void Runtime::draw() {
+    Renderer& renderer = backend_->getRenderer();
+    FrameSetup setup;
+    setup.framePixels = framePixels_;
+    setup.visibleSize = policy_.visibleSize;
+    renderer.beginFrame(setup);
+    DrawContext context{renderer, Rect(policy_.visibleOrigin, policy_.visibleSize), policy_.scale,
+                        renderer.isHeadless()};
+    if (running_) {
+        running_->visit(context, AffineTransform::identity(), Color4B(255, 255, 255, 255));
+    }
+    if (displayStats_) {
+        statsOverlay_.draw(context);
+    }
+    renderer.endFrame();
+    backend_->present();
+    const RenderStats rendered = renderer.lastFrameStats();
+    stats_.drawCalls = rendered.drawCalls;
+    stats_.quads = rendered.quads;
+    stats_.nodesVisited = context.nodesVisited;
+    stats_.quadsCulled = context.quadsCulled;
+}
+
+// --- Statistics overlay ---
+
+void Runtime::setDisplayStats(bool display) {
+    displayStats_ = display;
+    if (display) {
+        // Built at once so that it exists before the first frame draws it.
+        statsOverlay_.update(stats_, 0.0, policy_.visibleOrigin);
+    }
+}
+
+// --- View ---
+
+void Runtime::setDesignSize(const Size& size) {
+    if (!(size.width > 0.0f && size.height > 0.0f)) {
+        log("Runtime::setDesignSize: %gx%g is not a design size; keeping %gx%g", size.width, size.height,
+            designSize_.width, designSize_.height);
+        return;
+    }
+    designSize_ = size;
+    applyFramePixels(framePixels_);
+}
+
+void Runtime::applyFramePixels(const Size& framePixels) {
+    framePixels_ = framePixels;
+    policy_ = computeViewPolicy(framePixels, designSize_);
+    if (running_) {
+        running_->setContentSize(policy_.visibleSize);
+    }
+}
+
+ScreenPoint Runtime::pixelToDesign(const ScreenPoint& pixel) const {
+    return ScreenPoint(pixel.x / policy_.scale + policy_.visibleOrigin.x,
+                       (framePixels_.height - pixel.y) / policy_.scale + policy_.visibleOrigin.y);
+}
+
+// --- Tests ---
+
+void Runtime::reset() {
+    if (Ref<Scene> old = std::move(running_)) {
+        if (old->isRunning()) {
+            old->onExit();
+        }
+        old->cleanup();
+    }
+    pending_.reset();
+    touchDispatcher_.clear();
+    touches_.clear();
+    scheduler_.clear();
+    actionRunner_.clear();
+    statsOverlay_.reset();
+    frameInterval_ = 1.0 / 60.0;
+    animating_ = true;
+    displayStats_ = false;
+    quitRequested_ = false;
+    onEnterBackground_ = nullptr;
+    onEnterForeground_ = nullptr;
+    frameCount_ = 0;
+    rateTime_ = 0.0;
+    rateFrames_ = 0;
+    stats_ = FrameStats();
+    designSize_ = Size(kDesignWidth, kDesignHeight);
+    setBackend(nullptr);
+    ReleasePool::instance().drain();
+}
+
+} // namespace engine
