@@ -105,6 +105,8 @@ void Runtime::setLifecycleHandlers(std::function<void()> onEnterBackground,
 }
 
 void Runtime::frame() {
+    // Input first: a return to the foreground restarts the clock before the delta is taken.
+    handlePlatformEvents();
     const double now = backend_->now();
     const double dt = std::clamp(now - lastFrameTime_, 0.0, kMaxFrameDelta);
     lastFrameTime_ = now;
@@ -119,12 +121,12 @@ void Runtime::step(double dt) {
     if (auto* headless = dynamic_cast<HeadlessBackend*>(backend_.get())) {
         headless->advanceClock(dt);
     }
+    handlePlatformEvents();
     lastFrameTime_ = backend_->now();
     runFrame(dt);
 }
 
 void Runtime::runFrame(double dt) {
-    handlePlatformEvents();
     if (!animating_) {
         touches_.clear();
         ReleasePool::instance().drain();
