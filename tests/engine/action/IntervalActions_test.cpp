@@ -43,19 +43,19 @@ TEST_F(IntervalActionsTest, FadesGoFromTheCurrentOpacity) {
     struct Case {
         const char* name;
         uint8_t start;
-        FiniteTimeAction* action;
+        std::function<FiniteTimeAction*()> make;
         uint8_t half;
         uint8_t end;
     };
     const Case cases[] = {
-        {"fade in", 55, FadeIn::create(0.2f), 155, 255},
-        {"fade out", 200, FadeOut::create(0.2f), 100, 0},
-        {"fade to", 0, FadeTo::create(0.2f, 100), 50, 100},
+        {"fade in", 55, [] { return FadeIn::create(0.2f); }, 155, 255},
+        {"fade out", 200, [] { return FadeOut::create(0.2f); }, 100, 0},
+        {"fade to", 0, [] { return FadeTo::create(0.2f, 100); }, 50, 100},
     };
     for (const Case& c : cases) {
         SCOPED_TRACE(c.name);
         node->setOpacity(c.start);
-        node->runAction(c.action);
+        node->runAction(c.make());
         stepFrames(3);
         EXPECT_NEAR(node->getOpacity(), c.half, 1);
         stepFrames(3);
@@ -96,9 +96,10 @@ TEST_F(IntervalActionsTest, InstantActionsShowHideAndRemove) {
     node->runAction(Hide::create());
     runtime().step(0.0);
     EXPECT_FALSE(node->isVisible());
+    Ref<Node> watched = node;
     node->runAction(RemoveSelf::create());
     runtime().step(0.0);
-    EXPECT_EQ(node->getParent(), nullptr);
+    EXPECT_EQ(watched->getParent(), nullptr);
 }
 
 TEST_F(IntervalActionsTest, ClonesAreUnstartedCopiesWithTheSameParameters) {
@@ -129,7 +130,7 @@ TEST_F(IntervalActionsTest, RunningAnActionThatAlreadyRunsRunsACopy) {
 }
 
 TEST_F(IntervalActionsTest, ActionsWaitWhileTheNodeIsOffTheRunningScene) {
-    Node* offScene = Node::create();
+    Ref<Node> offScene = Node::create();
     offScene->runAction(MoveBy::create(0.1f, ScreenPoint(10, 0)));
     stepFrames(5);
     EXPECT_EQ(offScene->getPosition(), ScreenPoint(0, 0));

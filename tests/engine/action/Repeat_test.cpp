@@ -44,11 +44,15 @@ protected:
         return seen;
     }
     Sprite* sprite = nullptr;
-    std::vector<SpriteFrame*> frames;
+    // Three frames, 0.1 s each.
+    Animation* threeFrames() {
+        return Animation::create(std::vector<SpriteFrame*>(frames.begin(), frames.end()), 0.1f);
+    }
+    std::vector<Ref<SpriteFrame>> frames;
 };
 
 TEST_F(RepeatTest, FrameAnimationRepeatsForEver) {
-    sprite->runAction(RepeatForever::create(Animate::create(Animation::create(frames, 0.1f))));
+    sprite->runAction(RepeatForever::create(Animate::create(threeFrames())));
     const std::vector<int> expected = {0, 0, 0, 1, 1, 1, 2, 2, 2, 0, 0, 0, 1, 1, 1, 2, 2, 2, 0, 0, 0};
     EXPECT_EQ(sampleFrames(21), expected);
     stepFrames(300);
@@ -56,12 +60,12 @@ TEST_F(RepeatTest, FrameAnimationRepeatsForEver) {
 }
 
 TEST_F(RepeatTest, FrameAnimationOnceOrNTimesEndsOnItsLastFrame) {
-    sprite->runAction(Repeat::create(Animate::create(Animation::create(frames, 0.1f)), 2));
+    sprite->runAction(Repeat::create(Animate::create(threeFrames()), 2));
     const std::vector<int> expected = {0, 0, 0, 1, 1, 1, 2, 2, 2, 0, 0, 0, 1, 1, 1, 2, 2, 2, 2, 2};
     EXPECT_EQ(sampleFrames(20), expected);
     EXPECT_EQ(sprite->getNumberOfRunningActions(), 0u);
 
-    sprite->runAction(Animate::create(Animation::create(frames, 0.1f)));
+    sprite->runAction(Animate::create(threeFrames()));
     stepFrames(10);
     EXPECT_EQ(shownFrame(), 2);
     EXPECT_EQ(sprite->getNumberOfRunningActions(), 0u);
@@ -70,7 +74,7 @@ TEST_F(RepeatTest, FrameAnimationOnceOrNTimesEndsOnItsLastFrame) {
 TEST_F(RepeatTest, AnimateOnANodeThatIsNotASpriteDoesNothing) {
     Node* plain = Node::create();
     runtime().getRunningScene()->addChild(plain);
-    plain->runAction(Animate::create(Animation::create(frames, 0.1f)));
+    plain->runAction(Animate::create(threeFrames()));
     stepFrames(12);
     EXPECT_TRUE(logged("is not a sprite"));
     EXPECT_EQ(Animate::create(nullptr), nullptr);

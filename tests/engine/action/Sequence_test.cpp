@@ -30,15 +30,26 @@ protected:
 };
 
 TEST_F(SequenceTest, CallAfterAMoveFiresInTheFrameTheMoveEnds) {
-    // 0.3 s at 30 fps is nine frames; summed float deltas fall a hair short of 0.3.
-    bool called = false;
-    ScreenPoint positionAtCall;
-    node->runAction(Sequence::create(MoveTo::create(0.3f, ScreenPoint(90, 0)), CallFunc::create([&] {
-                                         called = true;
-                                         positionAtCall = node->getPosition();
-                                     })));
-    EXPECT_EQ(frameWhen(called, 20), 9);
-    EXPECT_EQ(positionAtCall, ScreenPoint(90, 0));
+    // Summed float deltas can fall a hair short of the duration (15 × 1/50 s < 0.3 s); the call
+    // must still come in the frame the move ends.
+    struct Case {
+        int fps;
+        float duration;
+        int frame;
+    };
+    for (const Case c : {Case{30, 0.3f, 9}, Case{50, 0.3f, 15}, Case{60, 1.0f, 60}}) {
+        SCOPED_TRACE(c.fps);
+        node->setPosition(ScreenPoint(0, 0));
+        bool called = false;
+        ScreenPoint positionAtCall;
+        node->runAction(
+            Sequence::create(MoveTo::create(c.duration, ScreenPoint(90, 0)), CallFunc::create([&] {
+                                 called = true;
+                                 positionAtCall = node->getPosition();
+                             })));
+        EXPECT_EQ(frameWhen(called, 200, 1.0 / c.fps), c.frame);
+        EXPECT_EQ(positionAtCall, ScreenPoint(90, 0));
+    }
 }
 
 TEST_F(SequenceTest, LeftoverTimeFlowsIntoTheNextStep) {

@@ -71,7 +71,7 @@ TEST_F(RuntimeTest, OneFrameRunsTouchesThenTimersThenActionsThenDraws) {
 
 TEST_F(RuntimeTest, NodeTimersArePausedOffTheRunningSceneAndDelayZeroMeansNextFrame) {
     Scene* scene = runScene();
-    Node* node = Node::create();
+    Ref<Node> node = Node::create();
     int fired = 0;
     node->scheduleOnce([&] { ++fired; }, 0.1f, "later");
     node->scheduleOnce([&] { ++fired; }, 0.0f, "next");
