@@ -1,6 +1,6 @@
 #include "Engine/Action/Sequence.h"
 
-#include "Engine/Core/Log.h"
+#include "Engine/Action/StepList.h"
 #include "Engine/Core/TimeTolerance.h"
 
 #include <algorithm>
@@ -12,13 +12,9 @@ Sequence* Sequence::create(const std::vector<FiniteTimeAction*>& steps) {
 }
 
 bool Sequence::init(const std::vector<FiniteTimeAction*>& steps) {
+    steps_ = keepSteps(steps, "Sequence");
     float duration = 0.0f;
-    for (FiniteTimeAction* step : steps) {
-        if (!step) {
-            log("Sequence: a null step was skipped");
-            continue;
-        }
-        steps_.emplace_back(step);
+    for (const Ref<FiniteTimeAction>& step : steps_) {
         duration += step->getDuration();
     }
     setDuration(duration);
@@ -67,12 +63,7 @@ void Sequence::stop() {
 }
 
 Sequence* Sequence::clone() const {
-    std::vector<FiniteTimeAction*> copies;
-    copies.reserve(steps_.size());
-    for (const Ref<FiniteTimeAction>& step : steps_) {
-        copies.push_back(step->clone());
-    }
-    return Sequence::create(copies);
+    return Sequence::create(cloneSteps(steps_));
 }
 
 } // namespace engine

@@ -1,6 +1,6 @@
 #include "Engine/Action/Spawn.h"
 
-#include "Engine/Core/Log.h"
+#include "Engine/Action/StepList.h"
 #include "Engine/Core/TimeTolerance.h"
 
 #include <algorithm>
@@ -12,13 +12,9 @@ Spawn* Spawn::create(const std::vector<FiniteTimeAction*>& actions) {
 }
 
 bool Spawn::init(const std::vector<FiniteTimeAction*>& actions) {
+    actions_ = keepSteps(actions, "Spawn");
     float duration = 0.0f;
-    for (FiniteTimeAction* action : actions) {
-        if (!action) {
-            log("Spawn: a null action was skipped");
-            continue;
-        }
-        actions_.emplace_back(action);
+    for (const Ref<FiniteTimeAction>& action : actions_) {
         duration = std::max(duration, action->getDuration());
     }
     setDuration(duration);
@@ -67,12 +63,7 @@ void Spawn::stop() {
 }
 
 Spawn* Spawn::clone() const {
-    std::vector<FiniteTimeAction*> copies;
-    copies.reserve(actions_.size());
-    for (const Ref<FiniteTimeAction>& action : actions_) {
-        copies.push_back(action->clone());
-    }
-    return Spawn::create(copies);
+    return Spawn::create(cloneSteps(actions_));
 }
 
 } // namespace engine

@@ -6,7 +6,9 @@ namespace engine {
 
 Object::~Object() = default;
 
-void Object::retain() { ++references_; }
+void Object::retain() {
+    ++references_;
+}
 
 void Object::release() {
     if (--references_ == 0) {
@@ -19,12 +21,19 @@ Object* Object::autorelease() {
     return this;
 }
 
+void Object::keepAliveThisFrame() {
+    retain();
+    autorelease();
+}
+
 ReleasePool& ReleasePool::instance() {
     static ReleasePool pool;
     return pool;
 }
 
-void ReleasePool::add(Object* object) { pending_.push_back(object); }
+void ReleasePool::add(Object* object) {
+    pending_.push_back(object);
+}
 
 void ReleasePool::drain() {
     // Releasing may free objects whose destructors hand further objects to the pool; keep going

@@ -25,6 +25,10 @@ public:
     void release();
     // Hands one reference to the current frame's release pool. Returns this for chaining.
     Object* autorelease();
+    // Keeps the object alive until the current frame's pool drains, whoever lets go of it meanwhile.
+    // Code that may drop the last owner of an object it is still using (a node removing itself
+    // from a callback) calls this first.
+    void keepAliveThisFrame();
     uint32_t referenceCount() const { return references_; }
 
 protected:

@@ -70,8 +70,7 @@ void Runtime::switchToPendingScene() {
         }
         old->cleanup();
         // Freed when this frame's pool drains.
-        old->retain();
-        old->autorelease();
+        old->keepAliveThisFrame();
     }
     running_ = next;
     next->onEnter();

@@ -349,8 +349,7 @@ void Node::removeComponent(Component* component) {
     }
     keep->onRemove();
     keep->setOwner(nullptr);
-    keep->retain();
-    keep->autorelease();
+    keep->keepAliveThisFrame();
 }
 
 // --- Actions ---
@@ -543,10 +542,5 @@ void Node::visit(DrawContext& context, const AffineTransform& parentToWorld, con
 }
 
 void Node::draw(DrawContext& /*context*/, const AffineTransform& /*world*/, const Color4B& /*displayed*/) {}
-
-void Node::keepAliveThisFrame() {
-    retain();
-    autorelease();
-}
 
 } // namespace engine

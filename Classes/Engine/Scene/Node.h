@@ -159,9 +159,6 @@ protected:
     // Submits this node's own quads. `world` maps content space to world design points; `displayed`
     // is the colour and opacity to draw with.
     virtual void draw(DrawContext& context, const AffineTransform& world, const Color4B& displayed);
-    void markTransformDirty() { transformDirty_ = true; }
-    // Keeps this node alive until the end of the frame.
-    void keepAliveThisFrame();
 
 private:
     friend class ActionRunner;

@@ -9,6 +9,23 @@ constexpr const char* kFont = "fonts/mplus-2p-regular.ttf";
 
 class LabelTest : public enginetest::EngineTest {};
 
+// Stands in for a real window: reports that it draws, so labels rasterise their text.
+class DrawingRenderer : public NullRenderer {
+public:
+    bool isHeadless() const override { return false; }
+};
+
+class DrawingBackend : public Backend {
+public:
+    Size getFramePixels() const override { return Size(640, 960); }
+    double now() const override { return 0.0; }
+    void pollEvents(std::vector<PlatformEvent>&) override {}
+    Renderer& getRenderer() override { return renderer; }
+    void present() override {}
+    bool isHeadless() const override { return false; }
+    DrawingRenderer renderer;
+};
+
 TEST_F(LabelTest, ContentSizeIsTheMeasuredTextAndFollowsChanges) {
     Label* label = Label::create("HP", kFont, 24);
     const Size small = label->getContentSize();
@@ -62,6 +79,34 @@ TEST_F(LabelTest, HeadlessDrawingNeverRasterisesAndTheTextColourIsATint) {
     EXPECT_EQ(label->getRenderCount(), 0);
     ASSERT_EQ(renderer().lastFrameQuads().size(), 1u);
     EXPECT_EQ(renderer().lastFrameQuads()[0].quad.bottomLeft.color, Color4B(128, 0, 255, 255));
+}
+
+TEST_F(LabelTest, ARealRendererRasterisesOnceAndAgainOnlyWhenTheTextChanges) {
+    auto backend = std::make_unique<DrawingBackend>();
+    DrawingRenderer& drawing = backend->renderer;
+    runtime().setBackend(std::move(backend));
+    Scene* scene = runScene();
+    Label* label = Label::create("HP 15/15", kFont, 24);
+    label->setPosition(ScreenPoint(200, 200));
+    scene->addChild(label);
+    runtime().step(1.0 / 30.0);
+    EXPECT_EQ(label->getRenderCount(), 1);
+    ASSERT_EQ(drawing.lastFrameQuads().size(), 1u);
+    EXPECT_NE(drawing.lastFrameQuads()[0].state.texture, nullptr);
+
+    // Tints and moves reuse the texture.
+    label->setTextColor(Color3B(255, 0, 0));
+    label->setOpacity(100);
+    label->setPosition(ScreenPoint(300, 300));
+    label->setString("HP 15/15");
+    runtime().step(1.0 / 30.0);
+    EXPECT_EQ(label->getRenderCount(), 1);
+
+    label->setString("HP 14/15");
+    runtime().step(1.0 / 30.0);
+    label->setLineHeight(40);
+    runtime().step(1.0 / 30.0);
+    EXPECT_EQ(label->getRenderCount(), 3);
 }
 
 TEST_F(LabelTest, AFontThatCannotBeOpenedGivesAnEmptySizeAndALogLine) {
