@@ -39,6 +39,27 @@ TEST_F(IntervalActionsTest, MoveByKeepsOutsideChangesAndTwoMovesAddUp) {
     EXPECT_FLOAT_EQ(node->getPosition().y, 130.0f);
 }
 
+// Game objects follow every move (an actor re-sorts itself by row) by overriding the two-value form.
+class FollowingNode : public Node {
+public:
+    using Node::setPosition;
+    void setPosition(float x, float y) override {
+        Node::setPosition(x, y);
+        seen.emplace_back(x, y);
+    }
+    std::vector<ScreenPoint> seen;
+};
+
+TEST_F(IntervalActionsTest, TimedMovesGoThroughTheOverriddenSetPositionEveryFrame) {
+    FollowingNode* follower = makeObject<FollowingNode>();
+    runtime().getRunningScene()->addChild(follower);
+    follower->runAction(MoveBy::create(0.1f, ScreenPoint(30, 0)));
+    stepFrames(4);
+    ASSERT_EQ(follower->seen.size(), 3u);
+    EXPECT_NEAR(follower->seen[0].x, 10.0f, 0.01f);
+    EXPECT_EQ(follower->seen[2], ScreenPoint(30, 0));
+}
+
 TEST_F(IntervalActionsTest, FadesGoFromTheCurrentOpacity) {
     struct Case {
         const char* name;

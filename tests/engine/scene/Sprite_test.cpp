@@ -1,5 +1,7 @@
+#include "Engine/Assets/Assets.h"
 #include "Engine/Assets/ShaderProgram.h"
 #include "Engine/Assets/SpriteFrame.h"
+#include "Engine/Assets/TextureCache.h"
 #include "Engine/Scene/Sprite.h"
 #include "support/EngineTest.h"
 
@@ -18,6 +20,7 @@ protected:
     }
     void TearDown() override {
         SpriteFrameCache::instance().removeSpriteFrames();
+        TextureCache::instance().removeAll();
         ShaderCache::instance().remove("TestTint");
         EngineTest::TearDown();
     }
@@ -44,6 +47,26 @@ TEST_F(SpriteTest, AFrameGivesItsSizeAndTextureCoordinates) {
     EXPECT_FLOAT_EQ(s.quad.topLeft.v, 0.25f);
     EXPECT_FLOAT_EQ(s.quad.bottomRight.u, 0.75f);
     EXPECT_FLOAT_EQ(s.quad.bottomRight.v, 0.75f);
+}
+
+TEST_F(SpriteTest, SpritesOfOneImageFileShareItsTextureAndADrawCall) {
+    Assets::instance().addSearchPath(GLOOMHOLD_FIXTURES "/engine", true);
+    ASSERT_TRUE(SpriteFrameCache::instance().addSpriteFramesWithFile("sheet/Tiles.plist", "sheet/Tiles.png"));
+    Sprite* whole = Sprite::create("sheet/Tiles.png");
+    Sprite* again = Sprite::create("sheet/Tiles.png");
+    Sprite* frame = Sprite::createWithSpriteFrameName("Green.png");
+    EXPECT_EQ(whole->getContentSize(), Size(8, 4));
+    EXPECT_EQ(frame->getContentSize(), Size(4, 4));
+    EXPECT_EQ(whole->getTexture(), again->getTexture());
+    EXPECT_EQ(whole->getTexture(), frame->getTexture());
+    for (Sprite* sprite : {whole, again, frame}) {
+        sprite->setPosition(ScreenPoint(50, 50));
+        scene->addChild(sprite);
+    }
+    runtime().step(0.0);
+    EXPECT_EQ(runtime().getFrameStats().quads, 3);
+    EXPECT_EQ(runtime().getFrameStats().drawCalls, 1);
+    EXPECT_FLOAT_EQ(renderer().lastFrameQuads()[2].quad.topLeft.u, 0.5f);
 }
 
 TEST_F(SpriteTest, MissingImagesAndUnknownFramesGiveAnEmptySpriteAndOneLogLine) {
