@@ -1,0 +1,156 @@
+#include "Engine/Runtime/SdlBackend.h"
+
+#include "Engine/Core/Log.h"
+
+#include <SDL.h>
+
+#include <algorithm>
+#include <cmath>
+
+namespace engine {
+namespace {
+
+void requestContext(bool openGlEs) {
+    SDL_GL_ResetAttributes();
+    SDL_GL_SetAttribute(SDL_GL_RED_SIZE, 8);
+    SDL_GL_SetAttribute(SDL_GL_GREEN_SIZE, 8);
+    SDL_GL_SetAttribute(SDL_GL_BLUE_SIZE, 8);
+    SDL_GL_SetAttribute(SDL_GL_ALPHA_SIZE, 8);
+    SDL_GL_SetAttribute(SDL_GL_DEPTH_SIZE, 24);
+    SDL_GL_SetAttribute(SDL_GL_STENCIL_SIZE, 8);
+    SDL_GL_SetAttribute(SDL_GL_DOUBLEBUFFER, 1);
+    SDL_GL_SetAttribute(SDL_GL_CONTEXT_PROFILE_MASK, openGlEs ? SDL_GL_CONTEXT_PROFILE_ES : 0);
+    SDL_GL_SetAttribute(SDL_GL_CONTEXT_MAJOR_VERSION, 2);
+    SDL_GL_SetAttribute(SDL_GL_CONTEXT_MINOR_VERSION, openGlEs ? 0 : 1);
+}
+
+int toMilliseconds(double seconds) {
+    if (!(seconds > 0.0)) {
+        return 0;
+    }
+    return static_cast<int>(std::lround(std::min(seconds, 3600.0) * 1000.0));
+}
+
+} // namespace
+
+std::unique_ptr<SdlBackend> SdlBackend::create(const SdlWindowOptions& options) {
+    std::unique_ptr<SdlBackend> backend(new SdlBackend());
+    if (!backend->open(options)) {
+        return nullptr;
+    }
+    return backend;
+}
+
+bool SdlBackend::open(const SdlWindowOptions& options) {
+    if (SDL_InitSubSystem(SDL_INIT_VIDEO | SDL_INIT_EVENTS) != 0) {
+        log("Window: SDL has no video (%s); is there a display? (SDL_VIDEODRIVER=offscreen needs none)",
+            SDL_GetError());
+        return false;
+    }
+    videoStarted_ = true;
+    startCounter_ = SDL_GetPerformanceCounter();
+    counterPeriod_ = 1.0 / static_cast<double>(SDL_GetPerformanceFrequency());
+
+    if (!options.tryOpenGlEs || !openWindow(options, true)) {
+        const std::string esError = options.tryOpenGlEs ? SDL_GetError() : "not tried";
+        closeWindow();
+        if (!openWindow(options, false)) {
+            log("Window: no OpenGL ES 2.0 context (%s) and no desktop GL 2.1 context (%s)", esError.c_str(),
+                SDL_GetError());
+            closeWindow();
+            return false;
+        }
+    }
+    renderer_ = GlRenderer::create(&SDL_GL_GetProcAddress);
+    if (!renderer_) {
+        closeWindow();
+        return false;
+    }
+    const Size pixels = getFramePixels();
+    log("Window: \"%s\" %.0f x %.0f pixels on %s (%s, %s)", options.title.c_str(), pixels.width,
+        pixels.height, renderer_->isOpenGlEs() ? "OpenGL ES" : "desktop OpenGL", SDL_GetCurrentVideoDriver(),
+        renderer_->describeContext().c_str());
+    return true;
+}
+
+bool SdlBackend::openWindow(const SdlWindowOptions& options, bool openGlEs) {
+    requestContext(openGlEs);
+    Uint32 flags = SDL_WINDOW_OPENGL | SDL_WINDOW_RESIZABLE | SDL_WINDOW_ALLOW_HIGHDPI;
+    if (options.fullscreen) {
+        flags |= SDL_WINDOW_FULLSCREEN_DESKTOP;
+    }
+    window_ = SDL_CreateWindow(options.title.c_str(), SDL_WINDOWPOS_CENTERED, SDL_WINDOWPOS_CENTERED,
+                               options.width, options.height, flags);
+    if (!window_) {
+        return false;
+    }
+    context_ = SDL_GL_CreateContext(window_);
+    if (!context_) {
+        return false;
+    }
+    // Pacing is ours; a swap that also waits for the display only removes tearing. Offscreen and
+    // some drivers refuse it, which is fine.
+    SDL_GL_SetSwapInterval(1);
+    return true;
+}
+
+void SdlBackend::closeWindow() {
+    renderer_.reset();
+    if (context_) {
+        SDL_GL_DeleteContext(context_);
+        context_ = nullptr;
+    }
+    if (window_) {
+        SDL_DestroyWindow(window_);
+        window_ = nullptr;
+    }
+}
+
+SdlBackend::~SdlBackend() {
+    closeWindow();
+    if (videoStarted_) {
+        SDL_QuitSubSystem(SDL_INIT_VIDEO | SDL_INIT_EVENTS);
+    }
+}
+
+Size SdlBackend::getFramePixels() const {
+    int width = 0;
+    int height = 0;
+    SDL_GL_GetDrawableSize(window_, &width, &height);
+    return Size(static_cast<float>(width), static_cast<float>(height));
+}
+
+Size SdlBackend::getWindowSize() const {
+    int width = 0;
+    int height = 0;
+    SDL_GetWindowSize(window_, &width, &height);
+    return Size(static_cast<float>(width), static_cast<float>(height));
+}
+
+double SdlBackend::now() const {
+    return static_cast<double>(SDL_GetPerformanceCounter() - startCounter_) * counterPeriod_;
+}
+
+void SdlBackend::pollEvents(std::vector<PlatformEvent>& out) {
+    SDL_Event event;
+    while (SDL_PollEvent(&event) != 0) {
+        translator_.translate(event, getWindowSize(), getFramePixels(), out);
+    }
+}
+
+void SdlBackend::present() {
+    SDL_GL_SwapWindow(window_);
+}
+
+void SdlBackend::waitForEvents(double seconds) {
+    SDL_WaitEventTimeout(nullptr, toMilliseconds(seconds));
+}
+
+void SdlBackend::sleep(double seconds) {
+    const int milliseconds = toMilliseconds(seconds);
+    if (milliseconds > 0) {
+        SDL_Delay(static_cast<Uint32>(milliseconds));
+    }
+}
+
+} // namespace engine

@@ -1,0 +1,67 @@
+#pragma once
+
+#include "Engine/Render/GlRenderer.h"
+#include "Engine/Runtime/Backend.h"
+#include "Engine/Runtime/SdlEventTranslator.h"
+
+#include <memory>
+#include <string>
+
+struct SDL_Window;
+
+namespace engine {
+
+struct SdlWindowOptions {
+    std::string title = "Gloomhold";
+    // Window coordinates; a 9:16 phone by default.
+    int width = 540;
+    int height = 960;
+    // Takes the desktop's resolution; width and height are then ignored.
+    bool fullscreen = false;
+    // False skips ES and asks for desktop GL 2.1 at once (what a machine without ES gets).
+    bool tryOpenGlEs = true;
+};
+
+// The desktop platform: an SDL2 window with an OpenGL ES 2.0 context (8-bit RGBA, 24-bit depth,
+// 8-bit stencil), or a desktop GL 2.1 context where ES is not offered, and the GL renderer on it.
+// Works with SDL_VIDEODRIVER=offscreen, which needs no display at all.
+class SdlBackend : public Backend {
+public:
+    // Null, with a log line saying why, when SDL's video or a GL context cannot be had.
+    static std::unique_ptr<SdlBackend> create(const SdlWindowOptions& options);
+    ~SdlBackend() override;
+    SdlBackend(const SdlBackend&) = delete;
+    SdlBackend& operator=(const SdlBackend&) = delete;
+
+    Size getFramePixels() const override;
+    double now() const override;
+    void pollEvents(std::vector<PlatformEvent>& out) override;
+    Renderer& getRenderer() override { return *renderer_; }
+    void present() override;
+    bool isHeadless() const override { return false; }
+
+    GlRenderer& getGlRenderer() { return *renderer_; }
+    // Sleeps until an event arrives or `seconds` pass, whichever comes first; the event stays
+    // queued for pollEvents. What the desktop loop does while the frame loop is stopped.
+    void waitForEvents(double seconds);
+    // Sleeps for `seconds`, to the millisecond; frame pacing.
+    void sleep(double seconds);
+    bool isInBackground() const { return translator_.isInBackground(); }
+
+private:
+    SdlBackend() = default;
+    bool open(const SdlWindowOptions& options);
+    bool openWindow(const SdlWindowOptions& options, bool openGlEs);
+    void closeWindow();
+    Size getWindowSize() const;
+
+    bool videoStarted_ = false;
+    SDL_Window* window_ = nullptr;
+    void* context_ = nullptr;
+    std::unique_ptr<GlRenderer> renderer_;
+    SdlEventTranslator translator_;
+    uint64_t startCounter_ = 0;
+    double counterPeriod_ = 0.0;
+};
+
+} // namespace engine

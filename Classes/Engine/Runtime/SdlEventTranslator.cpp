@@ -1,0 +1,118 @@
+#include "Engine/Runtime/SdlEventTranslator.h"
+
+namespace engine {
+namespace {
+
+ScreenPoint mouseToPixels(int x, int y, const Size& windowSize, const Size& framePixels) {
+    const float sx = windowSize.width > 0.0f ? framePixels.width / windowSize.width : 1.0f;
+    const float sy = windowSize.height > 0.0f ? framePixels.height / windowSize.height : 1.0f;
+    return {static_cast<float>(x) * sx, static_cast<float>(y) * sy};
+}
+
+ScreenPoint fingerToPixels(const SDL_TouchFingerEvent& finger, const Size& framePixels) {
+    return {finger.x * framePixels.width, finger.y * framePixels.height};
+}
+
+} // namespace
+
+void SdlEventTranslator::translate(const SDL_Event& event, const Size& windowSize, const Size& framePixels,
+                                   std::vector<PlatformEvent>& out) {
+    switch (event.type) {
+    case SDL_QUIT:
+        out.push_back({PlatformEvent::Kind::Quit, {}, {}});
+        break;
+    case SDL_WINDOWEVENT:
+        translateWindowEvent(event.window, framePixels, out);
+        break;
+    // SDL also reports finger input as a synthetic mouse; the finger events below carry it already.
+    case SDL_MOUSEBUTTONDOWN:
+        if (event.button.button == SDL_BUTTON_LEFT && event.button.which != SDL_TOUCH_MOUSEID &&
+            pointer_ == Pointer::None) {
+            pointer_ = Pointer::Mouse;
+            touch(PlatformEvent::Kind::TouchBegan,
+                  mouseToPixels(event.button.x, event.button.y, windowSize, framePixels), out);
+        }
+        break;
+    case SDL_MOUSEMOTION:
+        if (pointer_ == Pointer::Mouse && event.motion.which != SDL_TOUCH_MOUSEID) {
+            touch(PlatformEvent::Kind::TouchMoved,
+                  mouseToPixels(event.motion.x, event.motion.y, windowSize, framePixels), out);
+        }
+        break;
+    case SDL_MOUSEBUTTONUP:
+        if (event.button.button == SDL_BUTTON_LEFT && pointer_ == Pointer::Mouse &&
+            event.button.which != SDL_TOUCH_MOUSEID) {
+            pointer_ = Pointer::None;
+            touch(PlatformEvent::Kind::TouchEnded,
+                  mouseToPixels(event.button.x, event.button.y, windowSize, framePixels), out);
+        }
+        break;
+    case SDL_FINGERDOWN:
+        if (pointer_ == Pointer::None) {
+            pointer_ = Pointer::Finger;
+            finger_ = event.tfinger.fingerId;
+            touch(PlatformEvent::Kind::TouchBegan, fingerToPixels(event.tfinger, framePixels), out);
+        }
+        break;
+    case SDL_FINGERMOTION:
+        if (pointer_ == Pointer::Finger && event.tfinger.fingerId == finger_) {
+            touch(PlatformEvent::Kind::TouchMoved, fingerToPixels(event.tfinger, framePixels), out);
+        }
+        break;
+    case SDL_FINGERUP:
+        if (pointer_ == Pointer::Finger && event.tfinger.fingerId == finger_) {
+            pointer_ = Pointer::None;
+            touch(PlatformEvent::Kind::TouchEnded, fingerToPixels(event.tfinger, framePixels), out);
+        }
+        break;
+    default:
+        break;
+    }
+}
+
+void SdlEventTranslator::translateWindowEvent(const SDL_WindowEvent& event, const Size& framePixels,
+                                              std::vector<PlatformEvent>& out) {
+    switch (event.event) {
+    case SDL_WINDOWEVENT_SIZE_CHANGED:
+        out.push_back({PlatformEvent::Kind::FrameResized, {}, framePixels});
+        break;
+    // A minimised window is usually hidden as well (and shown again when restored): the pair must
+    // reach the runtime once each way.
+    case SDL_WINDOWEVENT_MINIMIZED:
+    case SDL_WINDOWEVENT_HIDDEN:
+        if (!inBackground_) {
+            cancelTouch(out);
+            inBackground_ = true;
+            out.push_back({PlatformEvent::Kind::EnterBackground, {}, {}});
+        }
+        break;
+    case SDL_WINDOWEVENT_RESTORED:
+    case SDL_WINDOWEVENT_SHOWN:
+    case SDL_WINDOWEVENT_MAXIMIZED:
+        if (inBackground_) {
+            inBackground_ = false;
+            out.push_back({PlatformEvent::Kind::EnterForeground, {}, {}});
+        }
+        break;
+    case SDL_WINDOWEVENT_FOCUS_LOST:
+        // The button may come up over another window, and then we never hear of it.
+        cancelTouch(out);
+        break;
+    default:
+        break;
+    }
+}
+
+void SdlEventTranslator::touch(PlatformEvent::Kind kind, ScreenPoint pixel, std::vector<PlatformEvent>& out) {
+    lastPixel_ = pixel;
+    out.push_back({kind, pixel, {}});
+}
+
+void SdlEventTranslator::cancelTouch(std::vector<PlatformEvent>& out) {
+    if (pointer_ != Pointer::None) {
+        pointer_ = Pointer::None;
+        out.push_back({PlatformEvent::Kind::TouchCancelled, lastPixel_, {}});
+    }
+}
+
+} // namespace engine

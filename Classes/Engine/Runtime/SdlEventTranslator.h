@@ -1,0 +1,36 @@
+#pragma once
+
+#include "Engine/Runtime/Backend.h"
+
+#include <SDL.h>
+
+#include <vector>
+
+namespace engine {
+
+// Turns SDL's events into the platform events the runtime understands. The game knows one touch:
+// the left mouse button, or the first finger down while no other touch is active. Positions come
+// out in drawable pixels, top-left origin, whatever the window's scale on a high-density screen.
+class SdlEventTranslator {
+public:
+    // `windowSize` is the window in SDL's window coordinates, `framePixels` its drawable size.
+    void translate(const SDL_Event& event, const Size& windowSize, const Size& framePixels,
+                   std::vector<PlatformEvent>& out);
+
+    bool isInBackground() const { return inBackground_; }
+
+private:
+    enum class Pointer { None, Mouse, Finger };
+
+    void translateWindowEvent(const SDL_WindowEvent& event, const Size& framePixels,
+                              std::vector<PlatformEvent>& out);
+    void touch(PlatformEvent::Kind kind, ScreenPoint pixel, std::vector<PlatformEvent>& out);
+    void cancelTouch(std::vector<PlatformEvent>& out);
+
+    Pointer pointer_ = Pointer::None;
+    SDL_FingerID finger_ = 0;
+    ScreenPoint lastPixel_;
+    bool inBackground_ = false;
+};
+
+} // namespace engine
