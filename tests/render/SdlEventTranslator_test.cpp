@@ -1,0 +1,167 @@
+#include "Engine/Runtime/SdlEventTranslator.h"
+
+#include <gtest/gtest.h>
+
+#include <string>
+#include <vector>
+
+namespace engine::test {
+namespace {
+
+using Kind = PlatformEvent::Kind;
+
+// A 270 × 480 window whose drawable is twice as dense (a high-density screen).
+const Size kWindow(270, 480);
+const Size kPixels(540, 960);
+
+SDL_Event mouseButton(Uint32 type, Uint8 button, int x, int y, Uint32 which = 0) {
+    SDL_Event e{};
+    e.type = type;
+    e.button.button = button;
+    e.button.x = x;
+    e.button.y = y;
+    e.button.which = which;
+    return e;
+}
+SDL_Event mouseDown(int x, int y, Uint8 button = SDL_BUTTON_LEFT) {
+    return mouseButton(SDL_MOUSEBUTTONDOWN, button, x, y);
+}
+SDL_Event mouseUp(int x, int y, Uint8 button = SDL_BUTTON_LEFT) {
+    return mouseButton(SDL_MOUSEBUTTONUP, button, x, y);
+}
+SDL_Event mouseMove(int x, int y, Uint32 which = 0) {
+    SDL_Event e{};
+    e.type = SDL_MOUSEMOTION;
+    e.motion.x = x;
+    e.motion.y = y;
+    e.motion.which = which;
+    return e;
+}
+SDL_Event finger(Uint32 type, SDL_FingerID id, float x, float y) {
+    SDL_Event e{};
+    e.type = type;
+    e.tfinger.fingerId = id;
+    e.tfinger.x = x;
+    e.tfinger.y = y;
+    return e;
+}
+SDL_Event window(Uint8 what) {
+    SDL_Event e{};
+    e.type = SDL_WINDOWEVENT;
+    e.window.event = what;
+    return e;
+}
+SDL_Event quit() {
+    SDL_Event e{};
+    e.type = SDL_QUIT;
+    return e;
+}
+
+struct Expected {
+    Kind kind;
+    float x = 0.0f;
+    float y = 0.0f;
+};
+
+const char* name(Kind kind) {
+    switch (kind) {
+    case Kind::TouchBegan:
+        return "began";
+    case Kind::TouchMoved:
+        return "moved";
+    case Kind::TouchEnded:
+        return "ended";
+    case Kind::TouchCancelled:
+        return "cancelled";
+    case Kind::FrameResized:
+        return "resized";
+    case Kind::EnterBackground:
+        return "background";
+    case Kind::EnterForeground:
+        return "foreground";
+    case Kind::Quit:
+        return "quit";
+    }
+    return "?";
+}
+
+std::string describe(const std::vector<PlatformEvent>& events) {
+    std::string text;
+    for (const PlatformEvent& e : events) {
+        text += std::string(name(e.kind)) + "(" + std::to_string(e.pixel.x) + "," +
+                std::to_string(e.pixel.y) + ") ";
+    }
+    return text;
+}
+
+TEST(SdlEventTranslator, TurnsMouseAndFingersIntoOneTouchAndWindowChangesIntoLifecycleEvents) {
+    struct Case {
+        const char* name;
+        std::vector<SDL_Event> input;
+        std::vector<Expected> output;
+    };
+    const Case cases[] = {
+        {"left button drag, in drawable pixels",
+         {mouseDown(10, 20), mouseMove(15, 25), mouseUp(20, 30)},
+         {{Kind::TouchBegan, 20, 40}, {Kind::TouchMoved, 30, 50}, {Kind::TouchEnded, 40, 60}}},
+        {"motion without a button is no touch", {mouseMove(5, 5)}, {}},
+        {"other buttons are no touch",
+         {mouseDown(1, 1, SDL_BUTTON_RIGHT), mouseUp(1, 1, SDL_BUTTON_RIGHT)},
+         {}},
+        {"SDL's mouse copy of a finger is not a second touch",
+         {mouseButton(SDL_MOUSEBUTTONDOWN, SDL_BUTTON_LEFT, 1, 1, SDL_TOUCH_MOUSEID),
+          mouseMove(2, 2, SDL_TOUCH_MOUSEID)},
+         {}},
+        {"first finger, normalised to the drawable",
+         {finger(SDL_FINGERDOWN, 7, 0.5f, 0.25f), finger(SDL_FINGERMOTION, 7, 0.5f, 0.5f),
+          finger(SDL_FINGERUP, 7, 1.0f, 1.0f)},
+         {{Kind::TouchBegan, 270, 240}, {Kind::TouchMoved, 270, 480}, {Kind::TouchEnded, 540, 960}}},
+        {"a second finger is ignored",
+         {finger(SDL_FINGERDOWN, 1, 0.1f, 0.1f), finger(SDL_FINGERDOWN, 2, 0.9f, 0.9f),
+          finger(SDL_FINGERMOTION, 2, 0.8f, 0.8f), finger(SDL_FINGERUP, 2, 0.8f, 0.8f),
+          finger(SDL_FINGERUP, 1, 0.1f, 0.1f)},
+         {{Kind::TouchBegan, 54, 96}, {Kind::TouchEnded, 54, 96}}},
+        {"a finger while the mouse is down is ignored",
+         {mouseDown(1, 1), finger(SDL_FINGERDOWN, 1, 0.5f, 0.5f), mouseUp(1, 1)},
+         {{Kind::TouchBegan, 2, 2}, {Kind::TouchEnded, 2, 2}}},
+        {"minimised and hidden is one trip to the background, restored and shown one back",
+         {window(SDL_WINDOWEVENT_MINIMIZED), window(SDL_WINDOWEVENT_HIDDEN), window(SDL_WINDOWEVENT_SHOWN),
+          window(SDL_WINDOWEVENT_RESTORED)},
+         {{Kind::EnterBackground}, {Kind::EnterForeground}}},
+        {"shown at start-up is no return from the background", {window(SDL_WINDOWEVENT_SHOWN)}, {}},
+        {"a touch held while the window goes away is cancelled",
+         {mouseDown(5, 5), window(SDL_WINDOWEVENT_MINIMIZED), mouseUp(5, 5)},
+         {{Kind::TouchBegan, 10, 10}, {Kind::TouchCancelled, 10, 10}, {Kind::EnterBackground}}},
+        {"losing the focus cancels a held touch",
+         {mouseDown(5, 5), mouseMove(6, 6), window(SDL_WINDOWEVENT_FOCUS_LOST), mouseMove(7, 7)},
+         {{Kind::TouchBegan, 10, 10}, {Kind::TouchMoved, 12, 12}, {Kind::TouchCancelled, 12, 12}}},
+        {"resize and quit",
+         {window(SDL_WINDOWEVENT_SIZE_CHANGED), quit()},
+         {{Kind::FrameResized}, {Kind::Quit}}},
+    };
+    for (const Case& c : cases) {
+        SCOPED_TRACE(c.name);
+        SdlEventTranslator translator;
+        std::vector<PlatformEvent> out;
+        for (const SDL_Event& e : c.input) {
+            translator.translate(e, kWindow, kPixels, out);
+        }
+        ASSERT_EQ(out.size(), c.output.size()) << describe(out);
+        for (size_t i = 0; i < out.size(); ++i) {
+            EXPECT_EQ(out[i].kind, c.output[i].kind) << describe(out);
+            EXPECT_FLOAT_EQ(out[i].pixel.x, c.output[i].x) << describe(out);
+            EXPECT_FLOAT_EQ(out[i].pixel.y, c.output[i].y) << describe(out);
+        }
+    }
+}
+
+TEST(SdlEventTranslator, ResizeReportsTheDrawableSize) {
+    SdlEventTranslator translator;
+    std::vector<PlatformEvent> out;
+    translator.translate(window(SDL_WINDOWEVENT_SIZE_CHANGED), Size(600, 800), Size(1200, 1600), out);
+    ASSERT_EQ(out.size(), 1u);
+    EXPECT_EQ(out[0].size, Size(1200, 1600));
+}
+
+} // namespace
+} // namespace engine::test
