@@ -1,0 +1,98 @@
+#include "CommandLine.h"
+
+#include <cerrno>
+#include <cstdlib>
+
+namespace desktop {
+namespace {
+
+// Larger than any screen, small enough that width × height × 4 bytes cannot overflow.
+constexpr long kMaxWindowSide = 16384;
+// About a week of frames at 30 per second: a typo of a few extra digits is caught.
+constexpr long kMaxFrames = 20000000;
+
+bool parseWhole(const std::string& text, long low, long high, int& out) {
+    if (text.empty() || text[0] == '+' || text[0] == '-' || text[0] == ' ') {
+        return false;
+    }
+    errno = 0;
+    char* end = nullptr;
+    const long value = std::strtol(text.c_str(), &end, 10);
+    if (errno != 0 || *end != '\0' || value < low || value > high) {
+        return false;
+    }
+    out = static_cast<int>(value);
+    return true;
+}
+
+bool parseWindowSize(const std::string& text, int& width, int& height) {
+    const size_t x = text.find('x');
+    return x != std::string::npos && parseWhole(text.substr(0, x), 1, kMaxWindowSide, width) &&
+           parseWhole(text.substr(x + 1), 1, kMaxWindowSide, height);
+}
+
+} // namespace
+
+std::string usage() {
+    return "Usage: gloomhold [options]\n"
+           "  --window WxH         window size in pixels (default 540x960)\n"
+           "  --fullscreen         fill the screen\n"
+           "  --resources DIR      read the game's files from DIR\n"
+           "  --screenshot FILE    write the last frame to FILE (PNG) and exit\n"
+           "  --frames N           run N frames, then exit (1 with --screenshot unless given)\n"
+           "  --headless           no window, no GL, no sound device; a virtual clock\n"
+           "  --help               this text\n";
+}
+
+CommandLine parseCommandLine(const std::vector<std::string>& arguments) {
+    CommandLine result;
+    DesktopOptions& options = result.options;
+    bool framesGiven = false;
+    for (size_t i = 0; i < arguments.size() && result.ok(); ++i) {
+        const std::string& flag = arguments[i];
+        const bool hasValue = i + 1 < arguments.size();
+        const auto value = [&]() -> std::string { return hasValue ? arguments[++i] : std::string(); };
+
+        if (flag == "--help" || flag == "-h") {
+            options.help = true;
+        } else if (flag == "--fullscreen") {
+            options.fullscreen = true;
+        } else if (flag == "--headless") {
+            options.headless = true;
+        } else if (flag == "--window" || flag == "--resources" || flag == "--screenshot" ||
+                   flag == "--frames") {
+            if (!hasValue) {
+                result.error = flag + " needs a value";
+                break;
+            }
+            const std::string given = value();
+            if (flag == "--window" && !parseWindowSize(given, options.windowWidth, options.windowHeight)) {
+                result.error =
+                    "--window wants WIDTHxHEIGHT in pixels (1 to 16384 each, e.g. 540x960), not \"" + given +
+                    "\"";
+            } else if (flag == "--frames" && !parseWhole(given, 1, kMaxFrames, options.frames)) {
+                result.error =
+                    "--frames wants a whole number of frames from 1 to 20000000, not \"" + given + "\"";
+            } else if ((flag == "--resources" || flag == "--screenshot") && given.empty()) {
+                result.error = flag + " needs a non-empty path";
+            }
+            framesGiven = framesGiven || flag == "--frames";
+            if (flag == "--resources") {
+                options.resourcesDir = given;
+            } else if (flag == "--screenshot") {
+                options.screenshotFile = given;
+            }
+        } else {
+            result.error = "unknown argument \"" + flag + "\" (try --help)";
+        }
+    }
+    if (result.ok() && options.headless && !options.screenshotFile.empty()) {
+        result.error = "--screenshot needs a window to draw in; it cannot be used with --headless";
+    }
+    if (result.ok() && !options.screenshotFile.empty() && !framesGiven) {
+        options.frames = 1;
+    }
+    return result;
+}
+
+} // namespace desktop

@@ -1,0 +1,34 @@
+#pragma once
+
+#include <string>
+#include <vector>
+
+namespace desktop {
+
+// What the program was asked to do on its command line.
+struct DesktopOptions {
+    int windowWidth = 540; // a 9:16 phone
+    int windowHeight = 960;
+    bool fullscreen = false;
+    std::string resourcesDir; // empty: the Resources folder the build installed
+    std::string screenshotFile;
+    int frames = 0; // 0: run until the window is closed
+    bool headless = false;
+    bool help = false;
+};
+
+struct CommandLine {
+    DesktopOptions options;
+    std::string error; // empty when the arguments made sense
+
+    bool ok() const { return error.empty(); }
+};
+
+// `arguments` without the program name. A bad argument gives a message that names it and says what
+// would have been right.
+CommandLine parseCommandLine(const std::vector<std::string>& arguments);
+
+// The text of --help.
+std::string usage();
+
+} // namespace desktop

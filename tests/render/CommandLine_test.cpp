@@ -1,0 +1,81 @@
+#include "CommandLine.h"
+
+#include <gtest/gtest.h>
+
+#include <string>
+#include <vector>
+
+namespace desktop {
+namespace {
+
+TEST(CommandLine, ReadsEveryFlag) {
+    const CommandLine line = parseCommandLine({"--window", "720x1280", "--fullscreen", "--resources",
+                                               "/tmp/res", "--screenshot", "shot.png", "--frames", "30"});
+    ASSERT_TRUE(line.ok()) << line.error;
+    EXPECT_EQ(line.options.windowWidth, 720);
+    EXPECT_EQ(line.options.windowHeight, 1280);
+    EXPECT_TRUE(line.options.fullscreen);
+    EXPECT_EQ(line.options.resourcesDir, "/tmp/res");
+    EXPECT_EQ(line.options.screenshotFile, "shot.png");
+    EXPECT_EQ(line.options.frames, 30);
+    EXPECT_FALSE(line.options.headless);
+}
+
+TEST(CommandLine, DefaultsWithoutArguments) {
+    const CommandLine line = parseCommandLine({});
+    ASSERT_TRUE(line.ok());
+    EXPECT_EQ(line.options.windowWidth, 540);
+    EXPECT_EQ(line.options.windowHeight, 960);
+    EXPECT_EQ(line.options.frames, 0) << "runs until closed";
+    EXPECT_TRUE(line.options.screenshotFile.empty());
+}
+
+TEST(CommandLine, AScreenshotWithoutFramesTakesTheFirstFrame) {
+    EXPECT_EQ(parseCommandLine({"--screenshot", "a.png"}).options.frames, 1);
+    EXPECT_EQ(parseCommandLine({"--frames", "5", "--screenshot", "a.png"}).options.frames, 5);
+    EXPECT_EQ(parseCommandLine({"--headless", "--frames", "5"}).options.frames, 5);
+}
+
+TEST(CommandLine, RefusesBadArgumentsWithAMessageNamingThem) {
+    struct Case {
+        std::vector<std::string> arguments;
+        const char* mentioned;
+    };
+    const Case cases[] = {
+        {{"--window"}, "--window needs a value"},
+        {{"--window", "540"}, "\"540\""},
+        {{"--window", "540x"}, "\"540x\""},
+        {{"--window", "0x960"}, "\"0x960\""},
+        {{"--window", "-540x960"}, "\"-540x960\""},
+        {{"--window", "540x960x2"}, "\"540x960x2\""},
+        {{"--window", "99999x960"}, "\"99999x960\""},
+        {{"--window", " 540x960"}, "\" 540x960\""},
+        {{"--frames", "0"}, "\"0\""},
+        {{"--frames", "ten"}, "\"ten\""},
+        {{"--frames", "99999999999999999999"}, "\"99999999999999999999\""},
+        {{"--frames", "3.5"}, "\"3.5\""},
+        {{"--screenshot"}, "--screenshot needs a value"},
+        {{"--screenshot", ""}, "non-empty"},
+        {{"--resources", ""}, "non-empty"},
+        {{"--headless", "--screenshot", "a.png"}, "--headless"},
+        {{"--fps", "60"}, "\"--fps\""},
+        {{"shot.png"}, "\"shot.png\""},
+    };
+    for (const Case& c : cases) {
+        const CommandLine line = parseCommandLine(c.arguments);
+        EXPECT_FALSE(line.ok()) << c.mentioned;
+        EXPECT_NE(line.error.find(c.mentioned), std::string::npos) << line.error;
+    }
+}
+
+TEST(CommandLine, HelpIsAskedForAndDescribesEveryFlag) {
+    EXPECT_TRUE(parseCommandLine({"--help"}).options.help);
+    EXPECT_TRUE(parseCommandLine({"-h"}).options.help);
+    for (const char* flag :
+         {"--window", "--fullscreen", "--resources", "--screenshot", "--frames", "--headless"}) {
+        EXPECT_NE(usage().find(flag), std::string::npos) << flag;
+    }
+}
+
+} // namespace
+} // namespace desktop
