@@ -141,6 +141,7 @@ void GlRenderer::beginFrame(const FrameSetup& setup) {
     clips_.clear();
     clipChanged_ = true;
     vertices_.clear();
+    updateCullRect();
 
     // Design points of the visible area onto clip space, y up as in the scene.
     const float width = setup.visibleSize.width > 0.0f ? setup.visibleSize.width : 1.0f;
@@ -170,6 +171,7 @@ void GlRenderer::pushClip(const Rect& worldRect) {
     }
     clips_.push_back(clips_.empty() ? clip : clips_.back().intersection(clip));
     clipChanged_ = true;
+    updateCullRect();
 }
 
 void GlRenderer::popClip() {
@@ -180,11 +182,12 @@ void GlRenderer::popClip() {
     flush();
     clips_.pop_back();
     clipChanged_ = true;
+    updateCullRect();
 }
 
-Rect GlRenderer::cullRect() const {
+void GlRenderer::updateCullRect() {
     const Rect visible(0.0f, 0.0f, setup_.visibleSize.width, setup_.visibleSize.height);
-    return clips_.empty() ? visible : visible.intersection(clips_.back());
+    cull_ = clips_.empty() ? visible : visible.intersection(clips_.back());
 }
 
 bool GlRenderer::sameBatch(const DrawState& state) const {
@@ -202,8 +205,7 @@ void GlRenderer::drawQuad(const DrawState& state, const Quad& quad) {
         return;
     }
     const Bounds b = boundsOf(quad);
-    const Rect cull = cullRect();
-    if (b.maxX <= cull.minX() || b.minX >= cull.maxX() || b.maxY <= cull.minY() || b.minY >= cull.maxY()) {
+    if (b.maxX <= cull_.minX() || b.minX >= cull_.maxX() || b.maxY <= cull_.minY() || b.minY >= cull_.maxY()) {
         return;
     }
     if (!vertices_.empty() && (!sameBatch(state) || vertices_.size() >= kMaxQuadsPerBatch * 4)) {

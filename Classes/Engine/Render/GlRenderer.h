@@ -50,7 +50,7 @@ private:
     void applyBlend(BlendMode blend);
     void bindProgram(GlProgramInfo& info);
     bool sameBatch(const DrawState& state) const;
-    Rect cullRect() const;
+    void updateCullRect();
     void capturePixels();
 
     GlFunctions gl_;
@@ -65,6 +65,7 @@ private:
     unsigned projectionVersion_ = 1;
     std::vector<Rect> clips_; // each already intersected with the one below
     bool clipChanged_ = true;
+    Rect cull_; // the visible area within the current clip: quads outside it are dropped
 
     DrawState batchState_;
     std::vector<Vertex> vertices_;
