@@ -1,3 +1,4 @@
+#include "Engine/Assets/Assets.h"
 #include "Engine/Assets/ShaderProgram.h"
 #include "Engine/Assets/Texture.h"
 #include "Engine/Core/Object.h"
@@ -310,6 +311,43 @@ TEST_P(GlRendererTest, ClosingTheContextClearsTheHandlesItGaveOut) {
     EXPECT_EQ(program->getBackendHandle(), 0u);
     texture->release();
     program->release();
+}
+
+TEST_P(GlRendererTest, TheGamesOwnShadersBuildOnThisContext) {
+    Assets::instance().setSearchPaths({GLOOMHOLD_RESOURCES});
+    LogCapture log;
+    ShaderProgram* program =
+        ShaderProgram::createFromFiles("Shaders/CustomOverlay.vert", "Shaders/CustomOverlay.frag");
+    ASSERT_NE(program, nullptr);
+    DrawState state;
+    state.program = program;
+    state.uniformColor = {0, 100, 0, 255};
+    const FramePixels frame =
+        draw([&](Renderer& r) { r.drawQuad(state, rectQuad(Rect(0, 0, 64, 64), kWhite)); });
+    EXPECT_FALSE(program->hasFailed()) << (log.lines().empty() ? "" : log.lines()[0]);
+    EXPECT_NE(program->getBackendHandle(), 0u);
+}
+
+TEST_P(GlRendererTest, ATextureThatCannotBeDecodedIsLoggedOnceAndNotDrawn) {
+    Assets::instance().setSearchPaths({GLOOMHOLD_FIXTURES "/render"});
+    Texture* broken = Texture::createFromFile("corrupt.png");
+    ASSERT_NE(broken, nullptr) << "the header alone reads fine";
+    DrawState brokenState;
+    brokenState.texture = broken;
+    LogCapture log;
+    size_t linesAfterFirstFrame = 0;
+    for (int frame = 0; frame < 2; ++frame) {
+        linesAfterFirstFrame = frame == 1 ? log.lines().size() : 0;
+        const FramePixels pixels = draw([&](Renderer& r) {
+            r.drawQuad(brokenState, rectQuad(Rect(0, 0, 32, 64), kWhite));
+            r.drawQuad(DrawState(), rectQuad(Rect(32, 0, 32, 64), kRed));
+        });
+        EXPECT_TRUE(colorNear(pixels.at(16, 32), kClear)) << "nothing drawn for the broken texture";
+        EXPECT_TRUE(colorNear(pixels.at(48, 32), kRed)) << "the rest of the frame is drawn";
+        EXPECT_EQ(renderer_->lastFrameStats().drawCalls, 1);
+    }
+    EXPECT_EQ(log.countContaining("its sprites are not drawn"), 1);
+    EXPECT_EQ(log.lines().size(), linesAfterFirstFrame) << "the second frame logs nothing new";
 }
 
 INSTANTIATE_TEST_SUITE_P(Contexts, GlRendererTest, ::testing::Values(true, false),

@@ -8,29 +8,6 @@
 namespace engine {
 namespace {
 
-const char* const kDefaultVertexSource = R"(
-attribute vec2 a_position;
-attribute vec2 a_texCoord;
-attribute vec4 a_color;
-uniform mat4 u_projection;
-varying vec2 v_texCoord;
-varying vec4 v_color;
-void main() {
-    gl_Position = u_projection * vec4(a_position, 0.0, 1.0);
-    v_texCoord = a_texCoord;
-    v_color = a_color;
-}
-)";
-
-const char* const kDefaultFragmentSource = R"(
-uniform sampler2D u_texture;
-varying vec2 v_texCoord;
-varying vec4 v_color;
-void main() {
-    gl_FragColor = texture2D(u_texture, v_texCoord) * v_color;
-}
-)";
-
 // A driver's info log spans several lines; the game's log wants one line per fault.
 std::string oneLine(const std::string& text) {
     constexpr size_t kMaxLength = 400;
@@ -81,8 +58,10 @@ std::string GlProgramStore::header(bool openGlEs, bool fragment) {
 }
 
 bool GlProgramStore::init() {
-    std::string error;
-    if (!build(kDefaultVertexSource, kDefaultFragmentSource, default_, error)) {
+    defaultProgram_ = ShaderCache::instance().get(ShaderCache::kDefaultProgram);
+    std::string error = "the shader cache has no default program";
+    if (!defaultProgram_ ||
+        !build(defaultProgram_->getVertexSource(), defaultProgram_->getFragmentSource(), default_, error)) {
         log("Render: the built-in sprite program does not compile on this context: %s", error.c_str());
         return false;
     }
@@ -90,7 +69,7 @@ bool GlProgramStore::init() {
 }
 
 GlProgramInfo& GlProgramStore::resolve(ShaderProgram* program) {
-    if (!program || program->hasFailed()) {
+    if (!program || program == defaultProgram_ || program->hasFailed()) {
         return default_;
     }
     if (program->getBackendHandle() != 0) {

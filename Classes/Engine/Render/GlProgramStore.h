@@ -34,7 +34,8 @@ public:
     GlProgramStore(const GlProgramStore&) = delete;
     GlProgramStore& operator=(const GlProgramStore&) = delete;
 
-    // Builds the engine's own program. False means this context cannot draw at all.
+    // Builds the shader cache's default program, which draws whatever names no program of its own.
+    // False means this context cannot draw at all.
     bool init();
 
     // The program to draw with: `program` compiled, or the default one for null, for a program
@@ -53,6 +54,7 @@ private:
     const GlFunctions& gl_;
     bool openGlEs_;
     GlProgramInfo default_;
+    const ShaderProgram* defaultProgram_ = nullptr; // the cache keeps it for the whole run
     // Keyed by GL program name, the handle each ShaderProgram carries.
     std::unordered_map<GLuint, GlProgramInfo> programs_;
     std::unordered_map<GLuint, ShaderProgram*> owners_;

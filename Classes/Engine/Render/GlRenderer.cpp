@@ -64,6 +64,9 @@ std::unique_ptr<GlRenderer> GlRenderer::create(GlProcLoader loader) {
     if (!renderer->init()) {
         return nullptr;
     }
+    GlRenderer* self = renderer.get();
+    Texture::setDestroyHook([self](Texture& texture) { self->forgetTexture(texture); });
+    ShaderProgram::setDestroyHook([self](ShaderProgram& program) { self->forgetProgram(program); });
     return renderer;
 }
 
@@ -79,6 +82,8 @@ GlRenderer::GlRenderer(const GlFunctions& gl, bool openGlEs)
     : gl_(gl), openGlEs_(openGlEs), programs_(gl_, openGlEs), textures_(gl_) {}
 
 GlRenderer::~GlRenderer() {
+    Texture::setDestroyHook({});
+    ShaderProgram::setDestroyHook({});
     if (vertexBuffer_ != 0) {
         gl_.DeleteBuffers(1, &vertexBuffer_);
     }
@@ -205,7 +210,8 @@ void GlRenderer::drawQuad(const DrawState& state, const Quad& quad) {
         return;
     }
     const Bounds b = boundsOf(quad);
-    if (b.maxX <= cull_.minX() || b.minX >= cull_.maxX() || b.maxY <= cull_.minY() || b.minY >= cull_.maxY()) {
+    if (b.maxX <= cull_.minX() || b.minX >= cull_.maxX() || b.maxY <= cull_.minY() ||
+        b.minY >= cull_.maxY()) {
         return;
     }
     if (!vertices_.empty() && (!sameBatch(state) || vertices_.size() >= kMaxQuadsPerBatch * 4)) {

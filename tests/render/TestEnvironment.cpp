@@ -17,3 +17,13 @@ public:
 const auto* const kRegistered = ::testing::AddGlobalTestEnvironment(new DriverDefaults);
 
 } // namespace
+
+#if defined(__SANITIZE_ADDRESS__)
+// Mesa's drivers keep thread-local state in dynamically loaded code, and GCC 12's leak checker
+// reads garbage bounds for that kind of storage under Debian 12's C library: its tracer crashes
+// at exit, whichever test ran. Not following __tls_get_addr avoids that; the options given in
+// ASAN_OPTIONS are applied on top of these.
+extern "C" const char* __asan_default_options() {
+    return "intercept_tls_get_addr=0";
+}
+#endif
