@@ -55,52 +55,36 @@ SdlMixerAudio::~SdlMixerAudio() {
     SDL_QuitSubSystem(SDL_INIT_AUDIO);
 }
 
-std::string SdlMixerAudio::locate(const std::string& path, const char* what) {
-    std::string full = Assets::instance().fullPath(path);
-    if (full.empty() && reported_.insert(path).second) {
-        log("Audio: %s \"%s\" not found", what, path.c_str());
+template <typename Sound, typename Loader>
+Sound* SdlMixerAudio::load(std::unordered_map<std::string, Sound*>& cache, const std::string& path,
+                           const char* what, Loader loader) {
+    auto found = cache.find(path);
+    if (found != cache.end()) {
+        return found->second;
     }
-    return full;
+    const std::string full = Assets::instance().fullPath(path);
+    Sound* loaded = full.empty() ? nullptr : loader(full.c_str());
+    if (!loaded) {
+        // Once per file: the game asks for the same sound again and again.
+        if (reported_.insert(path).second) {
+            if (full.empty()) {
+                log("Audio: %s \"%s\" not found", what, path.c_str());
+            } else {
+                log("Audio: cannot play %s \"%s\": %s", what, path.c_str(), Mix_GetError());
+            }
+        }
+        return nullptr;
+    }
+    cache[path] = loaded;
+    return loaded;
 }
 
 _Mix_Music* SdlMixerAudio::music(const std::string& path) {
-    auto found = music_.find(path);
-    if (found != music_.end()) {
-        return found->second;
-    }
-    const std::string full = locate(path, "music");
-    if (full.empty()) {
-        return nullptr;
-    }
-    Mix_Music* loaded = Mix_LoadMUS(full.c_str());
-    if (!loaded) {
-        if (reported_.insert(path).second) {
-            log("Audio: cannot play music \"%s\": %s", path.c_str(), Mix_GetError());
-        }
-        return nullptr;
-    }
-    music_[path] = loaded;
-    return loaded;
+    return load(music_, path, "music", [](const char* file) { return Mix_LoadMUS(file); });
 }
 
 Mix_Chunk* SdlMixerAudio::effect(const std::string& path) {
-    auto found = effects_.find(path);
-    if (found != effects_.end()) {
-        return found->second;
-    }
-    const std::string full = locate(path, "sound effect");
-    if (full.empty()) {
-        return nullptr;
-    }
-    Mix_Chunk* loaded = Mix_LoadWAV(full.c_str());
-    if (!loaded) {
-        if (reported_.insert(path).second) {
-            log("Audio: cannot play sound effect \"%s\": %s", path.c_str(), Mix_GetError());
-        }
-        return nullptr;
-    }
-    effects_[path] = loaded;
-    return loaded;
+    return load(effects_, path, "sound effect", [](const char* file) { return Mix_LoadWAV(file); });
 }
 
 void SdlMixerAudio::freeMusic() {

@@ -42,8 +42,11 @@ private:
     SdlMixerAudio() = default;
     _Mix_Music* music(const std::string& path);
     Mix_Chunk* effect(const std::string& path);
-    // The file's full path; empty, logged once per path, when it is missing.
-    std::string locate(const std::string& path, const char* what);
+    // The cached sound, or the file loaded through `loader`; null, logged once per path, when it
+    // is missing or unreadable.
+    template <typename Sound, typename Loader>
+    Sound* load(std::unordered_map<std::string, Sound*>& cache, const std::string& path, const char* what,
+                Loader loader);
     void freeMusic();
 
     std::unordered_map<std::string, _Mix_Music*> music_;
