@@ -1,0 +1,55 @@
+#include "Engine/Runtime/SdlBackend.h"
+#include "OffscreenWindow.h"
+
+#include <SDL.h>
+#include <gtest/gtest.h>
+
+#include <vector>
+
+namespace engine::test {
+namespace {
+
+TEST(SdlBackend, OpensTheWindowItWasAskedFor) {
+    std::unique_ptr<SdlBackend> backend = openOffscreenWindow(270, 480);
+    ASSERT_TRUE(backend);
+    EXPECT_EQ(backend->getFramePixels(), Size(270, 480));
+    EXPECT_FALSE(backend->isHeadless());
+    EXPECT_FALSE(backend->getRenderer().isHeadless());
+    const double first = backend->now();
+    backend->sleep(0.002);
+    EXPECT_GT(backend->now(), first) << "the clock runs";
+}
+
+TEST(SdlBackend, DeliversSdlEventsAsPlatformEvents) {
+    std::unique_ptr<SdlBackend> backend = openOffscreenWindow(270, 480);
+    ASSERT_TRUE(backend);
+    std::vector<PlatformEvent> events;
+    backend->pollEvents(events); // whatever opening the window queued
+
+    SDL_Event press{};
+    press.type = SDL_MOUSEBUTTONDOWN;
+    press.button.button = SDL_BUTTON_LEFT;
+    press.button.x = 10;
+    press.button.y = 20;
+    SDL_Event minimised{};
+    minimised.type = SDL_WINDOWEVENT;
+    minimised.window.event = SDL_WINDOWEVENT_MINIMIZED;
+    SDL_Event quit{};
+    quit.type = SDL_QUIT;
+    for (SDL_Event* event : {&press, &minimised, &quit}) {
+        ASSERT_EQ(SDL_PushEvent(event), 1) << SDL_GetError();
+    }
+    backend->waitForEvents(1.0); // returns at once: events are queued
+    events.clear();
+    backend->pollEvents(events);
+    ASSERT_EQ(events.size(), 4u);
+    EXPECT_EQ(events[0].kind, PlatformEvent::Kind::TouchBegan);
+    EXPECT_EQ(events[0].pixel, ScreenPoint(10, 20));
+    EXPECT_EQ(events[1].kind, PlatformEvent::Kind::TouchCancelled);
+    EXPECT_EQ(events[2].kind, PlatformEvent::Kind::EnterBackground);
+    EXPECT_EQ(events[3].kind, PlatformEvent::Kind::Quit);
+    EXPECT_TRUE(backend->isInBackground());
+}
+
+} // namespace
+} // namespace engine::test
