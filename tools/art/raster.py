@@ -168,6 +168,16 @@ def premultiply(img):
     return Image.merge("RGBA", (r, g, b, a))
 
 
+def add_tint(img, color):
+    """What the "Custom" overlay program does to a body sprite: adds a colour where it is
+    opaque (0, 0, 0 leaves it unchanged)."""
+    if tuple(color) == (0, 0, 0):
+        return img
+    r, g, b, a = img.split()
+    bands = [band.point(lambda v, add=add: min(255, v + add)) for band, add in zip((r, g, b), color)]
+    return Image.merge("RGBA", bands + [a])
+
+
 def clear_transparent(img):
     """Zero the colour of fully transparent pixels (keeps PNGs small and stable)."""
     r, g, b, a = img.split()

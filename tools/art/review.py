@@ -9,6 +9,7 @@ import os
 from PIL import Image, ImageDraw, ImageFont
 
 from art import palette as P
+from art.raster import add_tint
 from art.screens import FONT_DIR
 from art.tiles import gradation
 
@@ -125,16 +126,6 @@ def _z(y):
     return (1000 - y) * 10
 
 
-def _tinted(im, color):
-    if color == (0, 0, 0):
-        return im
-    r, g, b, a = im.split()
-    out = []
-    for band, add in zip((r, g, b), color):
-        out.append(band.point(lambda v, add=add: min(255, v + add)))
-    return Image.merge("RGBA", out + [a])
-
-
 class _Screen:
     def __init__(self):
         self.img = Image.new("RGBA", (MOCK_W, MOCK_H), (0, 0, 0, 255))
@@ -193,7 +184,7 @@ def _floor_sprites(f):
     for body, cell, tint, facing in actors:
         x, y = _cell_pos(_index(*cell))
         sprites.append((1, f["ActorShadow.png"], x, y - 16))
-        frame = _tinted(f["%s_%s_wait_1.png" % (body, facing)], tint)
+        frame = add_tint(f["%s_%s_wait_1.png" % (body, facing)], tint)
         sprites.append((_z(_index(*cell)[1]) + 5, frame, x, y + 48))
     return sprites, _cell_pos(_index(*PLAYER_CELL))
 

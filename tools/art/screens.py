@@ -12,7 +12,7 @@ from art import palette as P
 from art.body_beast import draw_slime
 from art.body_humanoid import draw_player
 from art.pose import FRAME
-from art.raster import SCALE, Canvas, downscale
+from art.raster import SCALE, Canvas, add_tint, downscale
 from art.tiles import floor_tile, hex_points
 
 FONT_DIR = "/usr/share/fonts/opentype/mplus/"
@@ -92,7 +92,7 @@ def _keep(img):
     d = ImageDraw.Draw(layer)
     base = 700
     blocks = [  # x0, x1, top, roof height
-        (70, 170, 470, 70), (470, 570, 450, 80), (150, 490, 560, 0), (230, 410, 380, 110),
+        (70, 170, 470, 70), (470, 570, 450, 80), (150, 490, 462, 0), (230, 410, 380, 110),
         (285, 355, 300, 70),
     ]
     for x0, x1, top, roof in blocks:
@@ -138,11 +138,12 @@ def _ground(img):
 
 
 def _characters(img):
-    for draw, yaw, x, y, scale in ((draw_player, -30.0, 150, 620, 1.9),
-                                   (draw_slime, 40.0, 470, 680, 1.3)):
+    # the slime wears the tint its enemy kind adds in the game
+    for draw, yaw, x, y, scale, tint in ((draw_player, -30.0, 150, 620, 1.9, (0, 0, 0)),
+                                         (draw_slime, 40.0, 470, 680, 1.3, (10, 70, 30))):
         cv = Canvas(FRAME, FRAME)
         draw(cv, yaw, "wait", 0)
-        frame = cv.render()
+        frame = add_tint(cv.render(), tint)
         size = int(FRAME * scale)
         img.alpha_composite(frame.resize((size, size), Image.LANCZOS), (x - size // 2, y))
 
@@ -159,13 +160,13 @@ def _snow(img):
 
 
 def _logo(img):
-    fnt = font("Black", 104)
+    fnt = font("Black", 86)
     glow = Image.new("RGBA", img.size, (0, 0, 0, 0))
     _outlined_text(glow, (TITLE_W / 2, 206), "GLOOMHOLD", fnt, P.TEAL_DEEP, P.TEAL_DEEP, 12)
     img.alpha_composite(glow.filter(ImageFilter.GaussianBlur(6)))
     _outlined_text(img, (TITLE_W / 2 + 4, 210), "GLOOMHOLD", fnt, P.OUTLINE, P.OUTLINE, 8)
     _outlined_text(img, (TITLE_W / 2, 206), "GLOOMHOLD", fnt, P.RIME, P.OUTLINE, 6)
-    _snowflake(ImageDraw.Draw(img), 96, 132, 22, P.RIME + (255,), 4)
+    _snowflake(ImageDraw.Draw(img), 62, 142, 20, P.RIME + (255,), 4)
 
 
 def _edges(img):
