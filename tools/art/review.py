@@ -4,6 +4,7 @@ uses (cell (x, y) at (82x - 8, 31y - 32) in the floor layer; floor tiles, then s
 walls, items, the move-target pointer and actors by row; the mask, minimap, header and footer
 over them)."""
 
+import csv
 import os
 
 from PIL import Image, ImageDraw, ImageFont
@@ -108,7 +109,7 @@ MOCK_MAP = [
     "##########",
 ]
 PLAYER_CELL = (4, 6)  # (maze column, maze row counted from the bottom)
-ENEMIES = [("Slime", (6, 8), (10, 70, 30), "left_front"), ("Rat", (2, 4), (70, 40, 0), "right_front")]
+ENEMIES = [("Slime", (6, 8), (0, 30, 60), "left_front"), ("Rat", (2, 4), (40, 25, 0), "right_front")]
 ITEMS = [("ItemIcon_Potion_S.png", (3, 7)), ("ItemIcon_Sword_S.png", (7, 4)),
          ("ItemIcon_Darts_S.png", (5, 11))]
 TARGET_CELL = (6, 4)
@@ -248,10 +249,31 @@ def mock_screen(frames):
     return screen.img.convert("RGB")
 
 
+def tinted_kinds(resources, bodies):
+    """Each character kind of the data table in its overlay colour, as the game draws it."""
+    path = os.path.join(resources, "DataList", "CharacterParameter.csv")
+    if not os.path.isfile(path):
+        return []
+    frames = {name: im for body in bodies.values() for name, im in body}
+    out = []
+    with open(path, encoding="utf-8-sig") as f:
+        for row in csv.DictReader(f):
+            image = frames.get(row.get("DefaultImageName", ""))
+            if image is None:
+                continue
+            tint = tuple(int(v) for v in row.get("OverlayColor", "0;0;0").split(";")[:3])
+            out.append(("%s (%s)" % (row["ID"], row["OverlayColor"]), add_tint(image, tint)))
+    return out
+
+
 def write_all(docs, resources, bodies, sheets):
     os.makedirs(docs, exist_ok=True)
     groups = [(plist.split("/")[-1], frames) for plist, frames in sheets.items()]
     groups += [("Characters/%s" % body, frames) for body, frames in bodies.items()]
+    kinds = tinted_kinds(resources, bodies)
+    if kinds:
+        groups.append(("Character kinds in their overlay colours (DataList/CharacterParameter.csv)",
+                       kinds))
     contact = contact_sheet(groups)
     # 256 colours keep the sheet small enough to review and commit; octree keeps hues true
     contact.quantize(colors=256, method=Image.Quantize.FASTOCTREE, dither=Image.Dither.NONE) \
