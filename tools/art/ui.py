@@ -4,7 +4,7 @@ column and row plain so that they stretch cleanly."""
 
 import math
 
-from PIL import Image, ImageDraw
+from PIL import Image, ImageChops, ImageDraw
 
 from art import palette as P
 from art.raster import SCALE, Canvas, downscale
@@ -31,9 +31,8 @@ def _rounded(size, radius, fill, border=None, border_width=0, inset_line=None, g
     img.paste(body, (0, 0), mask)
     if gloss:
         lm = Image.new("L", img.size, 0)
-        ImageDraw.Draw(lm).rounded_rectangle([b, b, w * s - 1 - b, b + 3 * s],
-                                             max(1, (radius - 2) * s), fill=90)
-        img.paste(Image.new("RGBA", img.size, P.RIME + (255,)), (0, 0), lm)
+        ImageDraw.Draw(lm).rectangle([0, b, w * s, b + 3 * s], fill=90)
+        img.paste(Image.new("RGBA", img.size, P.RIME + (255,)), (0, 0), ImageChops.multiply(lm, mask))
     if border:
         i = (2 + border_width / 2.0 + 1.5) * s
         d.rounded_rectangle([i, i, w * s - 1 - i, h * s - 1 - i], max(1, (radius - 4) * s),
