@@ -22,8 +22,12 @@ inline void noopGenNames(GLsizei count, GLuint* names) {
         names[i] = nextGlName();
     }
 }
-inline void noopStatus(GLuint, GLenum property, GLint* value) { *value = property == GL_INFO_LOG_LENGTH ? 0 : GL_TRUE; }
-inline const GLubyte* noopString(GLenum) { return reinterpret_cast<const GLubyte*>("OpenGL ES 2.0 (no-op)"); }
+inline void noopStatus(GLuint, GLenum property, GLint* value) {
+    *value = property == GL_INFO_LOG_LENGTH ? 0 : GL_TRUE;
+}
+inline const GLubyte* noopString(GLenum) {
+    return reinterpret_cast<const GLubyte*>("OpenGL ES 2.0 (no-op)");
+}
 
 inline void* loadNoopGl(const char* name) {
     if (std::strcmp(name, "glGenTextures") == 0 || std::strcmp(name, "glGenBuffers") == 0) {
@@ -41,7 +45,7 @@ inline void* loadNoopGl(const char* name) {
     if (std::strcmp(name, "glGetString") == 0) {
         return reinterpret_cast<void*>(&noopString);
     }
-#define GLOOMHOLD_GL_NOOP(type, function)                                                                   \
+#define GLOOMHOLD_GL_NOOP(type, function)                                                                    \
     if (std::strcmp(name, "gl" #function) == 0) {                                                            \
         return reinterpret_cast<void*>(&GlNoop<type>::call);                                                 \
     }
