@@ -29,6 +29,14 @@ Quad rectQuad(const Rect& r, Color4B color) {
 const Color4B kWhite{255, 255, 255, 255};
 const Color4B kRed{255, 0, 0, 255};
 
+Texture* solidTexture(int width, int height, Color4B color) {
+    std::vector<uint8_t> rgba;
+    for (int i = 0; i < width * height; ++i) {
+        rgba.insert(rgba.end(), {color.r, color.g, color.b, color.a});
+    }
+    return Texture::createFromPixels(width, height, std::move(rgba));
+}
+
 // Every case runs on an ES 2.0 context and on the desktop GL 2.1 fall-back.
 class GlRendererTest : public ::testing::TestWithParam<bool> {
 protected:
@@ -98,11 +106,14 @@ TEST_P(GlRendererTest, TextureRowsRunTopToBottomAndYPointsUp) {
 TEST_P(GlRendererTest, BatchesConsecutiveQuadsThatShareTheirState) {
     Texture* a = Texture::createFromPixels(1, 1, {255, 255, 255, 255});
     Texture* b = Texture::createFromPixels(1, 1, {255, 255, 255, 255});
+    // Too large for the shared atlas: textures of their own.
+    Texture* largeA = Texture::createFromPixels(300, 1, std::vector<uint8_t>(300 * 4, 255));
+    Texture* largeB = Texture::createFromPixels(300, 1, std::vector<uint8_t>(300 * 4, 255));
     ShaderProgram* tinted = ShaderProgram::createFromSources(
         "attribute vec2 a_position; attribute vec2 a_texCoord; attribute vec4 a_color;"
         "uniform mat4 u_projection; void main() { gl_Position = u_projection * vec4(a_position, 0.0, 1.0); }",
         "uniform vec4 u_color; void main() { gl_FragColor = u_color; }");
-    ASSERT_TRUE(a && b && tinted);
+    ASSERT_TRUE(a && b && largeA && largeB && tinted);
     const auto with = [](Texture* texture, BlendMode blend, ShaderProgram* program, Color4B uniform) {
         DrawState s;
         s.texture = texture;
@@ -113,6 +124,9 @@ TEST_P(GlRendererTest, BatchesConsecutiveQuadsThatShareTheirState) {
     };
     const DrawState plainA = with(a, BlendMode::Normal, nullptr, kWhite);
     const DrawState plainB = with(b, BlendMode::Normal, nullptr, kWhite);
+    const DrawState untextured = with(nullptr, BlendMode::Normal, nullptr, kWhite);
+    const DrawState plainLargeA = with(largeA, BlendMode::Normal, nullptr, kWhite);
+    const DrawState plainLargeB = with(largeB, BlendMode::Normal, nullptr, kWhite);
     struct Case {
         const char* name;
         std::vector<DrawState> states;
@@ -120,7 +134,8 @@ TEST_P(GlRendererTest, BatchesConsecutiveQuadsThatShareTheirState) {
     };
     const Case cases[] = {
         {"one texture", {plainA, plainA, plainA}, 1},
-        {"textures alternate", {plainA, plainB, plainA}, 3},
+        {"small textures and plain rectangles share the atlas", {plainA, plainB, untextured, plainA}, 1},
+        {"large textures alternate", {plainLargeA, plainLargeB, plainLargeA}, 3},
         {"blend changes", {plainA, with(a, BlendMode::Premultiplied, nullptr, kWhite)}, 2},
         {"uniform colour ignored by the default program",
          {plainA, with(a, BlendMode::Normal, nullptr, kRed)},
@@ -140,6 +155,73 @@ TEST_P(GlRendererTest, BatchesConsecutiveQuadsThatShareTheirState) {
         EXPECT_EQ(renderer_->lastFrameStats().drawCalls, c.drawCalls);
         EXPECT_EQ(renderer_->lastFrameStats().quads, static_cast<int>(c.states.size()));
     }
+}
+
+TEST_P(GlRendererTest, AtlasTexturesShowTheirOwnPixelsUpToTheirEdges) {
+    // 4 × 4 images stretched to 32 × 64: filtering at their borders must find their own edge
+    // pixels, not a neighbour in the atlas.
+    DrawState red;
+    red.texture = solidTexture(4, 4, kRed);
+    DrawState green;
+    green.texture = solidTexture(4, 4, {0, 255, 0, 255});
+    const FramePixels frame = draw([&](Renderer& r) {
+        r.drawQuad(red, rectQuad(Rect(0, 0, 32, 64), kWhite));
+        r.drawQuad(green, rectQuad(Rect(32, 0, 32, 64), kWhite));
+    });
+    EXPECT_EQ(renderer_->lastFrameStats().drawCalls, 1);
+    for (int y : {0, 32, 63}) {
+        EXPECT_TRUE(colorNear(frame.at(0, y), kRed)) << "left edge, row " << y;
+        EXPECT_TRUE(colorNear(frame.at(31, y), kRed)) << "red's right edge, row " << y;
+        EXPECT_TRUE(colorNear(frame.at(32, y), {0, 255, 0, 255})) << "green's left edge, row " << y;
+        EXPECT_TRUE(colorNear(frame.at(63, y), {0, 255, 0, 255})) << "right edge, row " << y;
+    }
+}
+
+TEST_P(GlRendererTest, AtlasRoomFreedMidFrameIsReusedOnlyAfterWhatWasQueued) {
+    // A label rasterised again in the middle of a frame: the new image may take the old one's room
+    // while the old quad is still queued.
+    Texture* old = solidTexture(8, 8, kRed);
+    old->retain();
+    DrawState oldState;
+    oldState.texture = old;
+    const FramePixels frame = draw([&](Renderer& r) {
+        r.drawQuad(oldState, rectQuad(Rect(0, 0, 32, 64), kWhite));
+        old->release(); // freed: the destroy hook hands its room back
+        ReleasePool::instance().drain();
+        DrawState fresh;
+        fresh.texture = solidTexture(8, 8, {0, 255, 0, 255});
+        r.drawQuad(fresh, rectQuad(Rect(32, 0, 32, 64), kWhite));
+    });
+    EXPECT_TRUE(colorNear(frame.at(16, 32), kRed)) << "the quad queued before the new upload";
+    EXPECT_TRUE(colorNear(frame.at(48, 32), {0, 255, 0, 255}));
+}
+
+TEST_P(GlRendererTest, LabelsRasterisedAgainAndAgainKeepSharingOnePage) {
+    // Far more images than the atlas holds at once, each freed when the next replaces it.
+    Texture* kept = solidTexture(100, 30, {0, 255, 0, 255});
+    kept->retain();
+    renderer_->setKeepFramePixels(false);
+    for (int i = 0; i < 600; ++i) {
+        DrawState label;
+        label.texture = solidTexture(180 + i % 40, 30 + i % 7, {static_cast<uint8_t>(i % 256), 0, 0, 255});
+        renderer_->beginFrame({Size(kFrame, kFrame), Size(kFrame, kFrame), kClear});
+        renderer_->drawQuad(label, rectQuad(Rect(0, 0, 8, 8), kWhite));
+        renderer_->endFrame();
+        ReleasePool::instance().drain();
+    }
+    renderer_->setKeepFramePixels(true);
+    DrawState last;
+    last.texture = solidTexture(200, 36, kRed);
+    DrawState keptState;
+    keptState.texture = kept;
+    const FramePixels frame = draw([&](Renderer& r) {
+        r.drawQuad(last, rectQuad(Rect(0, 0, 32, 64), kWhite));
+        r.drawQuad(keptState, rectQuad(Rect(32, 0, 32, 64), kWhite));
+    });
+    EXPECT_EQ(renderer_->lastFrameStats().drawCalls, 1) << "both still in the atlas";
+    EXPECT_TRUE(colorNear(frame.at(16, 32), kRed));
+    EXPECT_TRUE(colorNear(frame.at(48, 32), {0, 255, 0, 255}));
+    kept->release();
 }
 
 TEST_P(GlRendererTest, SplitsABatchTooLargeForSixteenBitIndices) {

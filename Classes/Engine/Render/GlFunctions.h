@@ -51,6 +51,7 @@ using GlProcLoader = void* (*)(const char* name);
     X(PFNGLSHADERSOURCEPROC, ShaderSource)                                                                   \
     X(PFNGLTEXIMAGE2DPROC, TexImage2D)                                                                       \
     X(PFNGLTEXPARAMETERIPROC, TexParameteri)                                                                 \
+    X(PFNGLTEXSUBIMAGE2DPROC, TexSubImage2D)                                                                 \
     X(PFNGLUNIFORM4FPROC, Uniform4f)                                                                         \
     X(PFNGLUNIFORMMATRIX4FVPROC, UniformMatrix4fv)                                                           \
     X(PFNGLUSEPROGRAMPROC, UseProgram)                                                                       \

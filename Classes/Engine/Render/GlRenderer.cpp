@@ -195,14 +195,31 @@ void GlRenderer::updateCullRect() {
     cull_ = clips_.empty() ? visible : visible.intersection(clips_.back());
 }
 
-bool GlRenderer::sameBatch(const DrawState& state) const {
-    if (state.texture != batchState_.texture || state.program != batchState_.program ||
+bool GlRenderer::sameBatch(const DrawState& state, GLuint texture) const {
+    if (texture != batchTexture_ || state.program != batchState_.program ||
         state.blend != batchState_.blend) {
         return false;
     }
     // The uniform colour only splits batches of programs that read it.
     return !(state.program && state.program->usesColorUniform()) ||
            state.uniformColor == batchState_.uniformColor;
+}
+
+GlTextureView GlRenderer::viewOf(Texture* texture) {
+    if (viewCached_ && texture == viewTexture_) {
+        return view_;
+    }
+    if (!textures_.find(texture, view_)) {
+        // The upload may reuse atlas room that quads already queued still sample.
+        if (atlasRoomFreed_) {
+            flush();
+        }
+        view_ = textures_.upload(texture);
+        boundTexture_ = 0; // uploading bound another texture
+    }
+    viewTexture_ = texture;
+    viewCached_ = true;
+    return view_;
 }
 
 void GlRenderer::drawQuad(const DrawState& state, const Quad& quad) {
@@ -214,16 +231,24 @@ void GlRenderer::drawQuad(const DrawState& state, const Quad& quad) {
         b.minY >= cull_.maxY()) {
         return;
     }
-    if (!vertices_.empty() && (!sameBatch(state) || vertices_.size() >= kMaxQuadsPerBatch * 4)) {
+    const GlTextureView view = viewOf(state.texture);
+    if (view.name == 0) {
+        return;
+    }
+    if (!vertices_.empty() && (!sameBatch(state, view.name) || vertices_.size() >= kMaxQuadsPerBatch * 4)) {
         flush();
     }
     if (vertices_.empty()) {
         batchState_ = state;
+        batchTexture_ = view.name;
     }
-    vertices_.push_back(quad.bottomLeft);
-    vertices_.push_back(quad.bottomRight);
-    vertices_.push_back(quad.topLeft);
-    vertices_.push_back(quad.topRight);
+    for (const Vertex* corner : {&quad.bottomLeft, &quad.bottomRight, &quad.topLeft, &quad.topRight}) {
+        Vertex v = *corner;
+        // Texture coordinates of the image onto where it lies in its (atlas) texture.
+        v.u = view.u0 + v.u * view.du;
+        v.v = view.v0 + v.v * view.dv;
+        vertices_.push_back(v);
+    }
 }
 
 void GlRenderer::applyClip() {
@@ -273,11 +298,7 @@ void GlRenderer::flush() {
     if (vertices_.empty()) {
         return;
     }
-    const GLuint texture = textures_.resolve(batchState_.texture);
-    if (texture == 0) {
-        vertices_.clear();
-        return;
-    }
+    const GLuint texture = batchTexture_;
     applyClip();
     applyBlend(batchState_.blend);
     GlProgramInfo& program = programs_.resolve(batchState_.program);
@@ -290,6 +311,7 @@ void GlRenderer::flush() {
         gl_.BindTexture(GL_TEXTURE_2D, texture);
         boundTexture_ = texture;
     }
+    atlasRoomFreed_ = false;
     const size_t quads = vertices_.size() / 4;
     gl_.BufferData(GL_ARRAY_BUFFER, static_cast<GLsizeiptr>(vertices_.size() * sizeof(Vertex)),
                    vertices_.data(), GL_STREAM_DRAW);
@@ -353,15 +375,22 @@ bool GlRenderer::readFramePixels(int& width, int& height, std::vector<uint8_t>& 
 }
 
 void GlRenderer::forgetTexture(Texture& texture) {
-    // A batch still waiting for this texture must go out before its GL name disappears.
-    if (batchState_.texture == &texture) {
-        flush();
-        batchState_.texture = nullptr;
+    GlTextureView view;
+    // A texture of its own is deleted now: a batch still waiting for it must go out first. Atlas room
+    // is only reused by a later upload, which flushes first.
+    if (textures_.find(&texture, view) && view.name != 0 && !vertices_.empty()) {
+        if (view.shared) {
+            atlasRoomFreed_ = true;
+        } else if (view.name == batchTexture_) {
+            flush();
+        }
     }
-    if (boundTexture_ == texture.getBackendHandle()) {
-        boundTexture_ = 0;
+    if (viewTexture_ == &texture) {
+        viewCached_ = false;
     }
     textures_.forget(texture);
+    // A deleted name may come back for another texture; bind afresh next time.
+    boundTexture_ = 0;
 }
 
 void GlRenderer::forgetProgram(ShaderProgram& program) {

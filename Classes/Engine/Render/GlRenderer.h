@@ -50,7 +50,8 @@ private:
     void applyClip();
     void applyBlend(BlendMode blend);
     void bindProgram(GlProgramInfo& info);
-    bool sameBatch(const DrawState& state) const;
+    bool sameBatch(const DrawState& state, GLuint texture) const;
+    GlTextureView viewOf(Texture* texture);
     void updateCullRect();
     void capturePixels();
 
@@ -69,6 +70,13 @@ private:
     Rect cull_; // the visible area within the current clip: quads outside it are dropped
 
     DrawState batchState_;
+    GLuint batchTexture_ = 0;
+    // The view of the texture drawn last: runs of quads from one texture skip the lookup.
+    Texture* viewTexture_ = nullptr;
+    GlTextureView view_;
+    bool viewCached_ = false;
+    // Atlas room was freed while quads were queued: the next upload must draw them first.
+    bool atlasRoomFreed_ = false;
     std::vector<Vertex> vertices_;
 
     // What GL has bound now, so that a batch repeats no state change.
