@@ -99,10 +99,12 @@ int runHeadless(const DesktopOptions& options, Runtime& runtime) {
 void installLifecycleHandlers(Runtime& runtime) {
     runtime.setLifecycleHandlers(
         [&runtime] {
+            engine::log("Gloomhold: in the background; frames stopped, music paused");
             runtime.stopAnimation();
             engine::audio().pauseMusic();
         },
         [&runtime] {
+            engine::log("Gloomhold: back in the foreground; frames and music go on");
             runtime.startAnimation();
             engine::audio().resumeMusic();
         });

@@ -23,7 +23,8 @@ engine::Scene* buildDemoScene(const engine::Size& visible) {
         Sprite* box = Sprite::create();
         box->setTextureRect(Rect(0, 0, 80, 80));
         box->setColor(Color3B(197, 206, 124));
-        box->setPosition(ScreenPoint(160.0f + 160.0f * static_cast<float>(i), visible.height / 2));
+        box->setPosition(
+            ScreenPoint(visible.width / 2 + 160.0f * static_cast<float>(i - 1), visible.height / 2));
         box->runAction(RepeatForever::create(Sequence::create(MoveBy::create(0.5f, ScreenPoint(0, 60)),
                                                               MoveBy::create(0.5f, ScreenPoint(0, -60)))));
         scene->addChild(box, 1);

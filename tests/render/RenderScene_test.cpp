@@ -135,5 +135,27 @@ TEST_F(RenderSceneTest, DrawsTheTestSceneToPixels) {
     EXPECT_TRUE(colorNear(at(frame, 522, 528), kBackground)) << "transparent corner of the disc's frame";
 }
 
+TEST_F(RenderSceneTest, StatisticsOverlayShowsInTheBottomLeftCornerWhenSwitchedOn) {
+    Runtime& runtime = Runtime::instance();
+    runtime.runWithScene(Scene::create());
+    const auto litInCorner = [&] {
+        const FramePixels frame = readFrame(*renderer_);
+        int lit = 0;
+        for (int y = 0; y < 40; ++y) {
+            for (int x = 0; x < 320; ++x) {
+                lit += at(frame, static_cast<float>(x), static_cast<float>(y)).g > 128 ? 1 : 0;
+            }
+        }
+        return lit;
+    };
+    runtime.step(0.6);
+    EXPECT_EQ(litInCorner(), 0) << "off by default";
+    runtime.setDisplayStats(true);
+    runtime.step(0.6);
+    runtime.step(0.6);
+    EXPECT_GT(litInCorner(), 100) << "frames per second, draw calls and quads";
+    writePng(::testing::TempDir() + "gloomhold-stats.png", kWidth, kHeight, readFrame(*renderer_).rgba);
+}
+
 } // namespace
 } // namespace engine::test

@@ -12,7 +12,8 @@
 namespace engine {
 
 // Draws through OpenGL ES 2.0, or desktop GL 2.1 with the same shaders. Consecutive quads that
-// share a DrawState and a clip rectangle go out in one draw call; quads wholly outside the visible
+// share a GL texture (small textures share atlas pages), program, blend mode and, for programs that
+// read it, uniform colour go out in one draw call until the clip changes; quads wholly outside the visible
 // area or the current clip are dropped before they cost anything. Needs its context current on the
 // calling thread for its whole life. One at a time: it installs the texture and program destroy
 // hooks that free its GL objects, and removes them when it goes.
