@@ -12,4 +12,7 @@ cmake --build "$build"
 export ASAN_OPTIONS="detect_leaks=1:abort_on_error=0:strict_string_checks=1"
 export LSAN_OPTIONS="suppressions=$root/tests/lsan.supp:print_suppressions=0"
 export UBSAN_OPTIONS="print_stacktrace=1:halt_on_error=1"
+# Settings written by tests go to a throw-away folder, never the player's own.
+export GLOOMHOLD_DATA_DIR="$(mktemp -d)"
+trap 'rm -rf "$GLOOMHOLD_DATA_DIR"' EXIT
 ctest --test-dir "$build" --output-on-failure -j "$(nproc)" --timeout 300
