@@ -1,21 +1,12 @@
 #include "Game/DataList/DataListType.h"
 
+#include "game/DataList/RecordFrom.h"
 #include "game/LogCapture.h"
 
 #include <gtest/gtest.h>
 
-namespace {
-
-template <typename T> T recordFrom(const std::string& text) {
-    const auto table = TDataTable<T>::FromText(text);
-    EXPECT_EQ(table.GetLineCount(), 1) << text;
-    return table.empty() ? T() : table.front();
-}
-
-} // namespace
-
 TEST(DataListTypeTest, CharacterParameterReadsEveryColumn) {
-    const auto record = recordFrom<tCharacterParameter>(
+    const auto record = RecordFrom<tCharacterParameter>(
         "ID,DisplayName,OverlayColor,DamageEffectName,EvolveFrom,EvolveTo,HP,Attack,Defense,EXP,Power,"
         "ActionEnergyCureValue,ComponentName,ActionFilePath,DefaultImageName,InventorySize\n"
         "Slime,スライム,40;200;60,hit,Egg,KingSlime,30,4,2,5,100,1,SimpleEnemy,Actions/"
@@ -44,7 +35,7 @@ TEST(DataListTypeTest, CharacterParameterReadsEveryColumn) {
 
 TEST(DataListTypeTest, CharacterParameterKeepsDefaultsForMissingColumns) {
     LogCapture log;
-    const auto record = recordFrom<tCharacterParameter>("ID,Unknown\nBat,whatever\n");
+    const auto record = RecordFrom<tCharacterParameter>("ID,Unknown\nBat,whatever\n");
     EXPECT_EQ(record.ID, "Bat");
     EXPECT_EQ(record.OverlayColor, engine::Color3B(0, 0, 0));
     EXPECT_EQ(record.HP, 0);
@@ -68,7 +59,7 @@ TEST(DataListTypeTest, OverlayColorKeepsWhatItCanRead) {
     };
     for (const Case& c : cases) {
         LogCapture log;
-        const auto record = recordFrom<tCharacterParameter>("ID,OverlayColor\nX," + c.cell + "\n");
+        const auto record = RecordFrom<tCharacterParameter>("ID,OverlayColor\nX," + c.cell + "\n");
         EXPECT_EQ(record.OverlayColor, c.color) << c.cell;
         EXPECT_EQ(log.count("OverlayColor"), c.lines) << c.cell;
     }
@@ -76,30 +67,30 @@ TEST(DataListTypeTest, OverlayColorKeepsWhatItCanRead) {
 
 TEST(DataListTypeTest, PlayerEXPTableFindsColumnsByName) {
     for (const char* text : {"ID,EXP,BaseAttackStrength\n4,50,9\n", "EXP,BaseAttackStrength,ID\n50,9,4\n"}) {
-        const auto record = recordFrom<tPlayerEXPTable>(text);
+        const auto record = RecordFrom<tPlayerEXPTable>(text);
         EXPECT_EQ(record.ID, "4") << text;
         EXPECT_EQ(record.Level, 4) << text;
         EXPECT_EQ(record.EXP, 50) << text;
         EXPECT_EQ(record.BaseAttackStrength, 9) << text;
         EXPECT_EQ(record.MinHPAddValue, 0) << text;
     }
-    EXPECT_EQ(recordFrom<tPlayerEXPTable>("EXP\n5\n").Level, 0) << "no ID gives level 0";
+    EXPECT_EQ(RecordFrom<tPlayerEXPTable>("EXP\n5\n").Level, 0) << "no ID gives level 0";
 }
 
 // An empty cell is dropped, so the cells after it move left under the wrong header.
 TEST(DataListTypeTest, EmptyCellShiftsTheRestOfTheRow) {
-    const auto record = recordFrom<tPlayerEXPTable>("ID,EXP,BaseAttackStrength\n1,,5\n");
+    const auto record = RecordFrom<tPlayerEXPTable>("ID,EXP,BaseAttackStrength\n1,,5\n");
     EXPECT_EQ(record.EXP, 5);
     EXPECT_EQ(record.BaseAttackStrength, 0);
 }
 
 TEST(DataListTypeTest, EnemySpawnTableAndLogFormat) {
-    const auto spawn = recordFrom<tEnemySpawnTable>("FloorID,SpawnEnemyIds\n3,Slime;;Bat;\n");
+    const auto spawn = RecordFrom<tEnemySpawnTable>("FloorID,SpawnEnemyIds\n3,Slime;;Bat;\n");
     EXPECT_EQ(spawn.FloorID, 3);
     EXPECT_EQ(spawn.SpawnEnemyIds, (std::vector<std::string>{"Slime", "Bat"}));
-    EXPECT_TRUE(recordFrom<tEnemySpawnTable>("FloorID\n3\n").SpawnEnemyIds.empty());
+    EXPECT_TRUE(RecordFrom<tEnemySpawnTable>("FloorID\n3\n").SpawnEnemyIds.empty());
 
-    const auto format = recordFrom<tLogFormat>("Format,ID\n<Self>は<Value>の経験値を得た,GetEXP\n");
+    const auto format = RecordFrom<tLogFormat>("Format,ID\n<Self>は<Value>の経験値を得た,GetEXP\n");
     EXPECT_EQ(format.ID, "GetEXP");
     EXPECT_EQ(format.Format, "<Self>は<Value>の経験値を得た");
 }

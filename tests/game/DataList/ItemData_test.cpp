@@ -1,5 +1,6 @@
 #include "Game/DataList/DataListType.h"
 
+#include "game/DataList/RecordFrom.h"
 #include "game/LogCapture.h"
 
 #include <climits>
@@ -7,18 +8,12 @@
 
 namespace {
 
-template <typename T> T recordFrom(const std::string& text) {
-    const auto table = TDataTable<T>::FromText(text);
-    EXPECT_EQ(table.GetLineCount(), 1) << text;
-    return table.empty() ? T() : table.front();
-}
-
 using DropItems = std::vector<std::pair<std::string, int>>;
 
 } // namespace
 
 TEST(ItemDataTest, ItemDataReadsListsAndParameters) {
-    const auto item = recordFrom<tItemData>(
+    const auto item = RecordFrom<tItemData>(
         "ID,DisplayName,ItemType,CommandIds,ComponentNames,Description,ComponentParams\n"
         "Potion,回復薬,1,USE;THROW;DETAIL,HealHP;Throwable,HPを回復する,A:10;B:3;A:12\n");
     EXPECT_EQ(item.ID, "Potion");
@@ -36,7 +31,7 @@ TEST(ItemDataTest, ItemDataReadsListsAndParameters) {
 TEST(ItemDataTest, MalformedComponentParamsAreSkippedWithALine) {
     LogCapture log;
     const auto item =
-        recordFrom<tItemData>("ID,ComponentParams\nGun,Damage:5;Broken;Empty:;:7;Range:3:extra\n");
+        RecordFrom<tItemData>("ID,ComponentParams\nGun,Damage:5;Broken;Empty:;:7;Range:3:extra\n");
     EXPECT_EQ(item.ComponentParams,
               (ValueMap{{"Damage", engine::VariantValue("5")}, {"Range", engine::VariantValue("3")}}));
     EXPECT_EQ(log.count("ComponentParams entry"), 3);
@@ -49,11 +44,11 @@ TEST(ItemDataTest, IsVisibleAmountIsTrueOnlyForTheWordTrue) {
         {"1", false},   {"yes", false}, {"TRUE ", false},
     };
     for (const auto& [cell, visible] : cases) {
-        const auto type = recordFrom<tItemTypeData>(std::string("ID,IsVisibleAmount\n3,") + cell + "\n");
+        const auto type = RecordFrom<tItemTypeData>(std::string("ID,IsVisibleAmount\n3,") + cell + "\n");
         EXPECT_EQ(type.IsVisibleAmount, visible) << cell;
     }
     const auto type =
-        recordFrom<tItemTypeData>("ID,IconName_S,IconName_M,DisplayAmountOperator\n3,s.png,m.png,x\n");
+        RecordFrom<tItemTypeData>("ID,IconName_S,IconName_M,DisplayAmountOperator\n3,s.png,m.png,x\n");
     EXPECT_FALSE(type.IsVisibleAmount);
     EXPECT_EQ(type.IconName_S, "s.png");
     EXPECT_EQ(type.IconName_M, "m.png");
@@ -61,14 +56,14 @@ TEST(ItemDataTest, IsVisibleAmountIsTrueOnlyForTheWordTrue) {
 }
 
 TEST(ItemDataTest, ItemCommandReadsIdAndCaption) {
-    const auto command = recordFrom<tItemCommand>("DisplayName,ID\n使う,USE\n");
+    const auto command = RecordFrom<tItemCommand>("DisplayName,ID\n使う,USE\n");
     EXPECT_EQ(command.ID, "USE");
     EXPECT_EQ(command.DisplayName, "使う");
 }
 
 TEST(ItemDataTest, DropItemsHoldCumulativeWeights) {
     LogCapture log;
-    const auto drops = recordFrom<tItemDropTable>("FloorID,DropItemIds,DropItemProbs\n2,a;b;c,10;0;30\n");
+    const auto drops = RecordFrom<tItemDropTable>("FloorID,DropItemIds,DropItemProbs\n2,a;b;c,10;0;30\n");
     EXPECT_EQ(drops.FloorID, 2);
     EXPECT_EQ(drops.DropItems, (DropItems{{"a", 10}, {"b", 10}, {"c", 40}}));
     EXPECT_EQ(drops.ProbabilitySum, 40);
@@ -92,7 +87,7 @@ TEST(ItemDataTest, DropListsOfDifferentLengthsKeepThePairsAndSayWhy) {
     };
     for (const Case& c : cases) {
         LogCapture log;
-        const auto drops = recordFrom<tItemDropTable>("FloorID,DropItemIds,DropItemProbs\n" + c.row + "\n");
+        const auto drops = RecordFrom<tItemDropTable>("FloorID,DropItemIds,DropItemProbs\n" + c.row + "\n");
         EXPECT_EQ(drops.DropItems, c.items) << c.row;
         EXPECT_EQ(drops.ProbabilitySum, c.sum) << c.row;
         EXPECT_EQ(log.count("[ASSERT] Deserialize: "), c.asserts) << c.row;
@@ -101,12 +96,12 @@ TEST(ItemDataTest, DropListsOfDifferentLengthsKeepThePairsAndSayWhy) {
 
 TEST(ItemDataTest, NegativeAndHugeWeightsKeepTheWeightsInOrder) {
     LogCapture log;
-    const auto negative = recordFrom<tItemDropTable>("FloorID,DropItemIds,DropItemProbs\n1,a;b;c,10;-5;5\n");
+    const auto negative = RecordFrom<tItemDropTable>("FloorID,DropItemIds,DropItemProbs\n1,a;b;c,10;-5;5\n");
     EXPECT_EQ(negative.DropItems, (DropItems{{"a", 10}, {"b", 10}, {"c", 15}}));
     EXPECT_EQ(log.count("negative"), 1);
 
     const auto huge =
-        recordFrom<tItemDropTable>("FloorID,DropItemIds,DropItemProbs\n1,a;b,2000000000;2000000000\n");
+        RecordFrom<tItemDropTable>("FloorID,DropItemIds,DropItemProbs\n1,a;b,2000000000;2000000000\n");
     EXPECT_EQ(huge.ProbabilitySum, INT_MAX);
     EXPECT_LE(huge.DropItems[0].second, huge.DropItems[1].second);
 }
