@@ -29,6 +29,7 @@ STYLES = (
     Style("careless", 0.5, 0.2, 0.15, 1, False, False, 130),
 )
 
+
 def read_table(path):
     """Rows as dicts, split like the game's loader: empty pieces vanish."""
     with open(path, encoding="utf-8") as f:
@@ -63,7 +64,7 @@ class Data:
     def __init__(self, resources):
         d = os.path.join(resources, "DataList")
         self.characters = {r["ID"]: r for r in read_table(os.path.join(d, "CharacterParameter.csv"))}
-        self.levels = [r for r in read_table(os.path.join(d, "PlayerEXPTable.csv"))]
+        self.levels = read_table(os.path.join(d, "PlayerEXPTable.csv"))
         self.spawns = {int(r["FloorID"]): split_list(r["SpawnEnemyIds"])
                        for r in read_table(os.path.join(d, "EnemySpawnTable.csv"))}
         self.items = {r["ID"]: r for r in read_table(os.path.join(d, "ItemData.csv"))}
