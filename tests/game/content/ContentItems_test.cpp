@@ -128,9 +128,8 @@ TEST_F(ContentItems, EveryComponentIsUsedAndGetsEveryParameterItReads) {
             used.insert(name);
             for (const auto& [key, kind] : component->second) {
                 SCOPED_TRACE(item.ID + " " + name + " " + key);
-                const auto param = item.ComponentParams.find(key);
-                ASSERT_NE(param, item.ComponentParams.end()) << "missing parameter";
-                const std::string value = param->second.asString();
+                ASSERT_EQ(item.ComponentParams.count(key), 1u) << "missing parameter";
+                const std::string value = item.ComponentParams.at(key).asString();
                 if (kind == ParamKind::Int) {
                     EXPECT_TRUE(content::IsDecimalInteger(value)) << value;
                 } else if (kind == ParamKind::Float) {

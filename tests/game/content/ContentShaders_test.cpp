@@ -39,8 +39,8 @@ TEST(ContentShaders, UseTheRenderersInterface) {
     EXPECT_TRUE(Declares(fragment, "uniform", "vec4", "u_color"));
     // The two stages get different default precisions, and a uniform declared in both with
     // different precisions does not link.
-    for (const std::string& uniform : {"u_projection", "u_texture", "u_color"}) {
-        const std::regex declared("uniform\\s+\\w+\\s+" + uniform + "\\b");
+    for (const char* uniform : {"u_projection", "u_texture", "u_color"}) {
+        const std::regex declared(std::string("uniform\\s+\\w+\\s+") + uniform + "\\b");
         EXPECT_FALSE(std::regex_search(vertex, declared) && std::regex_search(fragment, declared)) << uniform;
     }
 }
