@@ -1,6 +1,7 @@
 #include "game/content/ContentFiles.h"
 
 #include "Engine/Assets/Assets.h"
+#include "Engine/Core/Object.h"
 #include "Game/GameInstance.h"
 
 #include <fstream>
@@ -25,6 +26,9 @@ ShippedResources::ShippedResources() : m_previousSearchPaths(engine::Assets::ins
 
 ShippedResources::~ShippedResources() {
     GameInstance::DestroyInstance();
+    // No frame ends in these tests, so what the game instance handed to the release pool (its
+    // overlay program) is let go here.
+    engine::ReleasePool::instance().drain();
     engine::Assets::instance().setSearchPaths(m_previousSearchPaths);
 }
 

@@ -11,7 +11,7 @@ namespace content {
 const std::vector<std::string>& DataListFiles();
 
 // Points the asset search paths at the shipped Resources/ folder for as long as it lives, and drops
-// any game instance built from other data before and after.
+// any game instance built from other data before and after, with what it left in the release pool.
 class ShippedResources {
 public:
     ShippedResources();
