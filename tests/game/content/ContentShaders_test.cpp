@@ -1,5 +1,8 @@
 #include "game/content/ContentFiles.h"
 
+#include "Engine/Assets/ShaderProgram.h"
+#include "Game/GameInstance.h"
+
 #include <gtest/gtest.h>
 
 #include <regex>
@@ -43,6 +46,16 @@ TEST(ContentShaders, UseTheRenderersInterface) {
         const std::regex declared(std::string("uniform\\s+\\w+\\s+") + uniform + "\\b");
         EXPECT_FALSE(std::regex_search(vertex, declared) && std::regex_search(fragment, declared)) << uniform;
     }
+}
+
+// Actors take the program "Custom" from the cache; without u_color the renderer would not hand it
+// the sprite's colour and every enemy would show its bare body.
+TEST(ContentShaders, GameInstanceRegistersTheOverlayThatReceivesTheSpriteColour) {
+    content::ShippedResources resources;
+    GameInstance::getInstance();
+    const engine::ShaderProgram* overlay = engine::ShaderCache::instance().get("Custom");
+    ASSERT_NE(overlay, nullptr);
+    EXPECT_TRUE(overlay->usesColorUniform());
 }
 
 } // namespace
