@@ -1,0 +1,9 @@
+#include "Game/Object/GameManager.h"
+
+GameManager* GameManager::create() {
+    return engine::makeObject<GameManager>();
+}
+
+bool GameManager::init() {
+    return engine::Node::init();
+}
