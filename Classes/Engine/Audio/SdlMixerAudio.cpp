@@ -1,6 +1,7 @@
 #include "Engine/Audio/SdlMixerAudio.h"
 
 #include "Engine/Assets/Assets.h"
+#include "Engine/Audio/AlsaMessages.h"
 #include "Engine/Core/Log.h"
 
 #include <SDL.h>
@@ -24,6 +25,7 @@ float clampUnit(float value) {
 } // namespace
 
 std::unique_ptr<SdlMixerAudio> SdlMixerAudio::open() {
+    silenceAlsaMessages();
     if (SDL_InitSubSystem(SDL_INIT_AUDIO) != 0) {
         log("Audio: no audio device (%s); the game plays on silently", SDL_GetError());
         return nullptr;

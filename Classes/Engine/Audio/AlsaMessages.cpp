@@ -1,0 +1,16 @@
+#include "Engine/Audio/AlsaMessages.h"
+
+#include <alsa/asoundlib.h>
+
+namespace engine {
+namespace {
+
+void ignoreAlsaMessage(const char*, int, const char*, int, const char*, ...) {}
+
+} // namespace
+
+void silenceAlsaMessages() {
+    snd_lib_error_set_handler(&ignoreAlsaMessage);
+}
+
+} // namespace engine
