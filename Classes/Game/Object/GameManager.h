@@ -1,15 +1,149 @@
 #pragma once
 
+#include "Engine/Action/Action.h"
+#include "Engine/Core/Object.h"
 #include "Engine/Scene/Node.h"
+#include "Game/Component/Actor/ActorComponent.h"
+#include "Game/Object/ActionAnimationNames.h"
+#include "Game/TDelegate.h"
+#include "Game/ValueMap.h"
+#include "Game/Vec2i.h"
+#include "Game/tUUID.h"
+
+#include <cstdint>
+#include <map>
+#include <set>
+#include <string>
+#include <vector>
+
+class Actor;
+class Map;
+
+// The in-game sound effects, played by number.
+enum class eSEType : int {
+    CommonDamage = 0,
+    Cure = 1,
+    EnemyAttack = 2,
+    PlayerAttack = 3,
+    PressCancel = 4,
+    PressOK = 5,
+    ThrowDarts = 6,
+    ThrowItem = 7,
+};
 
 // The in-game scene's keeper of the run: actors, the floor, items, messages and the turn loop.
 // The in-game scene adds it as its child named "GameManager"; the rest of the game reaches it
 // through GetGameManager().
+//
+// The turn loop never polls: it moves on when an actor announces its decision and when the last of
+// the actions started through RunActorAction ends. The sources split by concern: GameManager.cpp
+// (lifetime, settings, the actor list), GameManagerTurnLoop.cpp, GameManagerDamage.cpp,
+// GameManagerMessages.cpp, GameManagerAnimations.cpp and GameManagerSound.cpp.
 class GameManager : public engine::Node {
 public:
     static GameManager* create();
     bool init() override;
 
+    TDelegate<void(std::string)> MessageLogAddedEvent;
+    // The actor of that index changed its items or equipment.
+    TDelegate<void(int)> InventoryChangedEvent;
+    // (actor index, item, command text) chosen in the interface.
+    TDelegate<void(int, tUUID, std::string)> ExecItemCommandRequestedEvent;
+    // The number of the turn that just ended.
+    TDelegate<void(int)> TurnEndedEvent;
+    TDelegate<void()> NextFloorRequestedEvent;
+    // The new floor number.
+    TDelegate<void(int)> FloorChangedEvent;
+    // Declared for the header; level changes reach it through ActorParameterChangedEvent.
+    TDelegate<void(int, int)> ActorLevelChangedEvent;
+    // (actor index, parameter name, value before, value asked for before any clamping).
+    TDelegate<void(int, const std::string&, float, float)> ActorParameterChangedEvent;
+    // (character ID, cell) of an actor whose death has been shown.
+    TDelegate<void(const std::string&, const Vec2i&)> ActorDestroyEvent;
+
+    // --- Actors ---
+    // Creates and lists the actor with the next index; the caller places it in the scene. Null
+    // (nothing listed) when the actor cannot be created.
+    Actor* AddActor(const std::string& id);
+    // Null for a dead actor's slot; an index outside the list is reported and gives null.
+    Actor* GetActor(int index) const;
+    // The first listed actor standing on the cell (the dead too, until the turn end), or null.
+    Actor* GetActor(const Vec2i& index) const;
+    // A copy of the list, empty slots included.
+    void GetAllActor(std::vector<Actor*>& out) const;
+    // Takes every enemy off the floor; the player alone stays listed.
+    void ClearEnemyActor();
+    // The player goes one floor down: the turn count starts again and the player may act at once.
+    void NextFloor();
+
+    Map* GetMapInstance() const { return m_map; }
+    int GetCurrentFloor() const { return m_currentFloor; }
+    int GetTurnNumber() const { return m_turnNumber; }
+    // Seconds one action animation takes (the walking speed of the options).
+    float GetActionSecond() const { return m_actionSecond; }
+    void SetActionSecond(float seconds);
+    unsigned char GetMiniMapOpacity() const { return m_miniMapOpacity; }
+    void SetMiniMapOpacity(unsigned char opacity) { m_miniMapOpacity = opacity; }
+    // Adds the node to the in-game layer (the manager's parent), above the scrolling floor.
+    void AddToViewport(engine::Node* node, int z);
+
+    // --- Turn loop ---
+    // Runs the action on the node and lets the loop wait for it: the loop moves on only when every
+    // action started this way has ended.
+    void RunActorAction(engine::Node* node, engine::FiniteTimeAction* action);
+
+    // --- Combat ---
+    // The attacker's strength against the defender's, ±12.5 % at random.
+    int CalculateDamageValue(const Actor* attacker, const Actor* defender) const;
+    // Test seam: restarts the damage generator from a fixed seed. The game never calls it.
+    static void ReseedDamageRandom(uint32_t seed);
+
+    // --- Message log ---
+    // Adds the line made from the format of that ID and the tag values; an unknown ID adds nothing.
+    void LogMessage(const std::string& id, const ValueMap& tags);
+    // The newest `count` lines, newest first.
+    void GetMessageLogs(std::vector<std::string>& out, int count) const;
+
+    // --- Animations and sounds ---
+    bool LoadFrameAnimationList(const std::string& path);
+    // Read once per path and kept; false (out unchanged) when the file cannot be read.
+    bool LoadActionList(ActionList& out, const std::string& path);
+    void PlaySE(eSEType type) const;
+
 protected:
-    ~GameManager() override = default;
+    ~GameManager() override;
+
+private:
+    bool requestActionLoop(int start);
+    bool execActionLoop();
+    void onRequestActionResponse(int index);
+    void onActionFinished(engine::Action* action);
+    void onActorActionFinished();
+    bool IsAllActionFinished() const;
+    bool isPossibleActorAction(const Actor* actor) const;
+    bool isContainActionType(eActorActionType type) const;
+    void onTurnEnded();
+    void endTurnsUntilSomeoneActs();
+    // Takes an actor off the floor for good: its shadow, its node and the list's reference.
+    static void removeFromFloor(engine::Ref<Actor>& actor);
+    void readSettings();
+    void preloadSoundEffects() const;
+    void unloadSoundEffects() const;
+
+    std::vector<engine::Ref<Actor>> m_actors; // index = actor index; 0 is the player
+    std::set<int> m_executedActors;           // executed in the current cycle
+    std::map<std::string, ActionList> m_actionListCache;
+    std::vector<std::string> m_loadedAnimationNames;
+    std::vector<std::string> m_messageLogs; // newest first
+    std::vector<engine::Ref<engine::Action>> m_runningActions;
+    int m_turnNumber = 1;
+    int m_currentFloor = 1;
+    float m_actionSecond = 0.4f;
+    unsigned char m_miniMapOpacity = 127;
+    Map* m_map = nullptr; // a child of the manager
+    static constexpr int kNobody = -1;
+    // The actor asked for its decision and not yet answered; kNobody while actions run, so that a
+    // decision announced then (a tap during the animations) makes nobody act twice. A floor begins
+    // with the player's decision.
+    int m_awaitedActor = 0;
 };

@@ -1,0 +1,174 @@
+#pragma once
+
+#include "Engine/Core/Types.h"
+#include "Engine/Scene/Node.h"
+#include "Game/Component/Actor/ActorComponent.h"
+#include "Game/DataList/DataListType.h"
+#include "Game/GridFunctions.h"
+#include "Game/Object/ActionAnimationNames.h"
+#include "Game/Object/StatusEffect.h"
+#include "Game/TDelegate.h"
+#include "Game/Vec2i.h"
+#include "Game/tUUID.h"
+
+#include <functional>
+#include <set>
+#include <string>
+#include <unordered_map>
+#include <vector>
+
+namespace engine {
+class Sprite;
+}
+
+// One character on the floor: the player (always actor index 0) or an enemy, built from its
+// character record. It keeps its numbers (read and written by name), its status effects and its
+// action energy, and plays the animations of its actions. Its behaviour component decides what it
+// does; the game manager's turn loop decides when.
+//
+// The sources split by concern: Actor.cpp (creation, placement, components), ActorParameters.cpp
+// (named numbers and blows), ActorStatusEffects.cpp, ActorActions.cpp (energy and actions).
+class Actor : public engine::Node {
+public:
+    enum class eParamOperator : int { Add = 0, Subtract = 1 };
+
+    // One active kind of status effect; an actor holds at most one entry per kind.
+    struct tStatusEffectType {
+        tUUID uuid;
+        eStatusEffect type = eStatusEffect::SpeedUp;
+        int turns = 0; // turns left
+        int level = 1; // how often this kind was applied while active
+    };
+
+    // Null when the node cannot be initialised. An unknown character ID builds an actor from the
+    // record's defaults.
+    static Actor* create(const std::string& id);
+    bool init(const std::string& id);
+
+    // The decision of this cycle is made; carries the actor's index.
+    TDelegate<void(int)> RequestActionResponseEvent;
+    TDelegate<void()> ActionFinishedEvent;
+    TDelegate<void(const engine::ScreenPoint&)> PositionChangedEvent;
+    // This actor's blow killed the actor of that index.
+    TDelegate<void(int)> ActorKilledEvent;
+
+    // --- Named parameters: "HP", "MaxHP", "MP", "MaxMP", "EXP", "Power", "MaxPower", "Level", "Attack"
+    // An unknown name reads as 0, with an assertion line.
+    float GetParameterValue(const std::string& name) const;
+    void UpdateParameterValue(const std::string& name, eParamOperator op, float value);
+    void Damage(int value);
+    bool IsDead() const;
+    bool IsPlayer() const;
+    std::string GetActorName() const;
+    const std::string& getCharacterId() const { return m_parameter.ID; }
+
+    // --- Combat ---
+    int CalculateAttackStrength() const;
+    int CalculateDefenseStrength() const;
+    // A blow of `damage` from one actor to another, both by index: the target blinks, takes the
+    // damage, the log tells it, and a kill is announced to the attacker.
+    static void Attack(int attackerIndex, int targetIndex, int damage);
+    // The hit blink has ended: a dead actor now disappears from the floor.
+    void onDamaged();
+
+    // --- Status effects ---
+    // Applying a kind that is active raises its level and restarts its turns.
+    void AddStatusEffect(eStatusEffect kind, int turns);
+    void removeStatusEffect(const tUUID& id);
+    // One turn passes: effects count down and expired ones end.
+    void updateStatusEffect();
+    bool isAvailableStatusEffect(eStatusEffect kind) const;
+    const std::vector<tStatusEffectType>& getStatusEffects() const { return m_statusEffects; }
+
+    // --- Behaviour components ---
+    void addComponent(ActorComponent* component);
+    std::vector<ActorComponent*> getComponents(ActorComponent::eComponentType type) const;
+
+    // --- What the turn loop asks ---
+    // At least 10 energy and alive.
+    bool IsPossibleAction() const;
+    // Asks for this cycle's decision; raises RequestActionResponseEvent at once when it is ready.
+    void requestAction();
+    // Spends 10 energy and starts the decided action.
+    void execAction();
+    eActorActionType getActionType() const;
+    bool IsActionFinished() const { return m_actionFinished; }
+    void ClearAction();
+    // The energy gained at a turn end, by speed and speed effects.
+    void cureActionEnergy();
+    void OnTurnEnded();
+    int getActionEnergy() const { return m_actionEnergy; }
+
+    // --- What the behaviour components use ---
+    // Seconds the next move or attack animation lasts.
+    void SetActionTime(float seconds) { m_actionTime = seconds; }
+    // The logical cell becomes the one under position + delta at once, while the sprite still moves.
+    void UpdateCurrentIndex(const engine::ScreenPoint& delta);
+    // A step by delta points over the action time; a zero delta is a step on the spot.
+    void MoveBy(const engine::ScreenPoint& delta);
+    // A lunge toward the neighbouring cell; an actor standing there takes a blow.
+    void AttackTo(eDirection direction);
+    // Waits 0.1 seconds, whatever the action time.
+    void Wait();
+    void setDirection(eDirection direction);
+    eDirection GetDirection() const { return m_direction; }
+    const Vec2i& GetCurrentIndex() const { return m_currentIndex; }
+    int getIndex() const { return m_index; }
+    // Plays the named action of the action list, in the current facing, for ever.
+    void runSpriteAnimation(const std::string& name);
+    // The end of every action; completes only when every control component agrees.
+    void onActionFinished();
+
+    // --- Being hit ---
+    // The hit blink over one action time (the count is not used: every blink is the same).
+    void Blink(int count);
+    void AddDamageEffect();
+
+    using Node::setPosition;
+    // Also orders the actor by its row and keeps the shadow under it.
+    void setPosition(float x, float y) override;
+    // Takes the shadow off the floor; the actor is leaving it.
+    void Clear();
+
+    engine::Sprite* getBodySprite() const { return m_bodySprite; }
+    engine::Sprite* getStatusEffectSprite() const { return m_statusEffectSprite; }
+    // The in-game scene puts the shadow on the floor layer, below every actor.
+    engine::Sprite* getShadowSprite() const { return m_shadowSprite.get(); }
+
+protected:
+    ~Actor() override;
+
+private:
+    friend class GameManager; // hands out the index
+
+    void initializeParameterFuncList();
+    void setParameterValue(const std::string& name, float value);
+    void initializeSprites();
+    void createControlComponent();
+    void onStatusEffectDataChanged();
+    int meleeDamageTo(const Actor& target) const;
+    int statusEffectLevel(eStatusEffect kind) const; // 0 when the kind is not active
+    bool hasControlComponent() const;
+
+    tCharacterParameter m_parameter;
+    int m_level = 1;
+    std::unordered_map<std::string, std::function<float()>> m_parameterReaders;
+    std::unordered_map<std::string, std::function<void(float)>> m_parameterWriters;
+    std::vector<tStatusEffectType> m_statusEffects;
+
+    int m_index = -1; // no index until the game manager lists the actor
+    int m_actionEnergy = 0;
+    int m_energySpeed = 10;
+    Vec2i m_currentIndex;
+    bool m_actionFinished = true;
+    eDirection m_direction = eDirection::front;
+    engine::Sprite* m_bodySprite = nullptr;         // child of the actor
+    engine::Sprite* m_statusEffectSprite = nullptr; // child of the body sprite
+    engine::Ref<engine::Sprite> m_shadowSprite;
+    ActionList m_actionList;
+    std::vector<engine::Ref<ActorComponent>> m_components;
+    float m_actionTime = 0.0f;
+
+    bool m_destroyShown = false;
+    std::set<std::string> m_reportedAnimations;
+};
