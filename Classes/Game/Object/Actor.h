@@ -2,6 +2,7 @@
 
 #include "Engine/Core/Types.h"
 #include "Engine/Scene/Node.h"
+#include "Engine/Scene/Sprite.h"
 #include "Game/Component/Actor/ActorComponent.h"
 #include "Game/DataList/DataListType.h"
 #include "Game/GridFunctions.h"
@@ -16,10 +17,6 @@
 #include <string>
 #include <unordered_map>
 #include <vector>
-
-namespace engine {
-class Sprite;
-}
 
 // One character on the floor: the player (always actor index 0) or an enemy, built from its
 // character record. It keeps its numbers (read and written by name), its status effects and its
