@@ -101,7 +101,7 @@ void BM_Turn(benchmark::State& state) {
         actor->UpdateCurrentIndex(engine::ScreenPoint());
         actor->cureActionEnergy();
         scene->addChild(actor);
-        scene->addChild(actor->getShadowSprite(), 1);
+        scene->addChild(actor->GetShadowSprite(), 1);
         actors.push_back(actor);
     }
     // The player's decision starts the first turn; every later turn starts from the turn end.

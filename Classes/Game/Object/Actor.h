@@ -130,7 +130,7 @@ public:
     engine::Sprite* getBodySprite() const { return m_bodySprite; }
     engine::Sprite* getStatusEffectSprite() const { return m_statusEffectSprite; }
     // The in-game scene puts the shadow on the floor layer, below every actor.
-    engine::Sprite* getShadowSprite() const { return m_shadowSprite.get(); }
+    engine::Sprite* GetShadowSprite() const { return m_shadowSprite.get(); }
 
 protected:
     ~Actor() override;

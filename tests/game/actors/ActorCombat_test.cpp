@@ -167,7 +167,7 @@ TEST_F(ActorCombatTest, AKillIsAnnouncedOnceAndTheBodyFadesAfterItsBlink) {
     EXPECT_EQ(destroyed[0].first, "Grunt");
     EXPECT_EQ(destroyed[0].second, kAbove);
     EXPECT_FALSE(grunt->getBodySprite()->isVisible());
-    EXPECT_FALSE(grunt->getShadowSprite()->isVisible());
+    EXPECT_FALSE(grunt->GetShadowSprite()->isVisible());
     EXPECT_EQ(grunt->getActionEnergy(), 0);
     EXPECT_FALSE(grunt->IsPossibleAction());
 }

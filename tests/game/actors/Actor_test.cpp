@@ -61,7 +61,7 @@ TEST_F(ActorTest, IsBuiltFromItsCharacterRecord) {
     EXPECT_EQ(body->getNumberOfRunningActions(), 1u) << "the wait animation";
     EXPECT_FALSE(hero->getStatusEffectSprite()->isVisible());
     EXPECT_EQ(hero->getStatusEffectSprite()->getBlendMode(), engine::BlendMode::Premultiplied);
-    EXPECT_EQ(hero->getShadowSprite()->getPosition(), positionOf({3, 7}) + engine::ScreenPoint(0.0f, -16.0f));
+    EXPECT_EQ(hero->GetShadowSprite()->getPosition(), positionOf({3, 7}) + engine::ScreenPoint(0.0f, -16.0f));
 }
 
 TEST_F(ActorTest, UnknownCharacterKeepsTheRecordDefaults) {
@@ -171,7 +171,7 @@ TEST_F(ActorTest, SetPositionOrdersByRowAndCarriesTheShadow) {
     hero->PositionChangedEvent += [&seen](const engine::ScreenPoint& at) { seen.push_back(at); };
     hero->setPosition(positionOf({3, 9}));
     EXPECT_EQ(hero->getLocalZOrder(), (1000 - 9) * 10 + 5);
-    EXPECT_EQ(hero->getShadowSprite()->getPosition(), positionOf({3, 9}) + engine::ScreenPoint(0.0f, -16.0f));
+    EXPECT_EQ(hero->GetShadowSprite()->getPosition(), positionOf({3, 9}) + engine::ScreenPoint(0.0f, -16.0f));
     ASSERT_EQ(seen.size(), 1u);
     EXPECT_EQ(seen[0], positionOf({3, 9}));
     EXPECT_EQ(hero->GetCurrentIndex(), Vec2i(2, 4))
@@ -182,7 +182,7 @@ TEST_F(ActorTest, SetPositionOrdersByRowAndCarriesTheShadow) {
 
 TEST_F(ActorTest, ClearTakesTheShadowOffTheFloor) {
     Actor* hero = place("Hero", {0, 0});
-    scene->addChild(hero->getShadowSprite(), 1);
+    scene->addChild(hero->GetShadowSprite(), 1);
     hero->Clear();
-    EXPECT_EQ(hero->getShadowSprite()->getParent(), nullptr);
+    EXPECT_EQ(hero->GetShadowSprite()->getParent(), nullptr);
 }

@@ -58,14 +58,14 @@ TEST_F(GameManagerTest, InvalidActorIndexIsReportedAndGivesNull) {
 TEST_F(GameManagerTest, ClearingEnemiesLeavesThePlayer) {
     Actor* hero = place("Hero", {0, 0});
     Actor* grunt = place("Grunt", {1, 1});
-    scene->addChild(grunt->getShadowSprite());
+    scene->addChild(grunt->GetShadowSprite());
     engine::Ref<Actor> keep(grunt);
     manager->ClearEnemyActor();
     std::vector<Actor*> all;
     manager->GetAllActor(all);
     EXPECT_EQ(all, std::vector<Actor*>{hero});
     EXPECT_EQ(grunt->getParent(), nullptr);
-    EXPECT_EQ(grunt->getShadowSprite()->getParent(), nullptr);
+    EXPECT_EQ(grunt->GetShadowSprite()->getParent(), nullptr);
     EXPECT_EQ(manager->AddActor("Grunt")->getIndex(), 1);
 }
 

@@ -11,8 +11,8 @@ enum class eActorActionType : int {
 };
 
 // The behaviour plugged into an actor: the player's control or an enemy's logic. The turn loop asks
-// the actor, and the actor asks its ActionControl component, what to do and when it is done. The
-// defaults describe a component that is always ready, does nothing and never holds the turn.
+// the actor, and the actor asks its ActionControl component, what to do and when it is done. Every
+// action a component starts must end in Actor::onActionFinished, or the turn never ends.
 class ActorComponent : public engine::Component {
 public:
     enum class eComponentType : int {
