@@ -34,12 +34,12 @@ struct DrawState {
     Texture* texture = nullptr;       // null: a solid white texel (plain coloured rectangles)
     ShaderProgram* program = nullptr; // null: the default program
     BlendMode blend = BlendMode::Normal;
-    Color4B uniformColor;             // value of "u_color" for programs that declare it
+    Color4B uniformColor; // value of "u_color" for programs that declare it
 };
 
 struct FrameSetup {
-    Size framePixels;  // size of the drawable surface in pixels
-    Size visibleSize;  // size of the visible area in design points (see Runtime's view policy)
+    Size framePixels; // size of the drawable surface in pixels
+    Size visibleSize; // size of the visible area in design points (see Runtime's view policy)
     Color4B clearColor{0, 0, 0, 255};
 };
 

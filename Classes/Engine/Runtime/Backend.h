@@ -18,7 +18,7 @@ struct PlatformEvent {
         TouchMoved,
         TouchEnded,
         TouchCancelled,
-        FrameResized,   // `size` holds the new drawable size in pixels
+        FrameResized, // `size` holds the new drawable size in pixels
         EnterBackground,
         EnterForeground,
         Quit,
