@@ -40,6 +40,7 @@ bool Actor::init(const std::string& id) {
     }
     initializeSprites();
     createControlComponent();
+    sizeInventory();
     initializeParameterFuncList();
     return true;
 }

@@ -4,6 +4,7 @@
 #include "Engine/Scene/Node.h"
 #include "Engine/Scene/Sprite.h"
 #include "Game/Component/Actor/ActorComponent.h"
+#include "Game/Component/Item/ItemComponent.h"
 #include "Game/DataList/DataListType.h"
 #include "Game/GridFunctions.h"
 #include "Game/Object/ActionAnimationNames.h"
@@ -24,7 +25,8 @@
 // does; the game manager's turn loop decides when.
 //
 // The sources split by concern: Actor.cpp (creation, placement, components), ActorParameters.cpp
-// (named numbers and blows), ActorStatusEffects.cpp, ActorActions.cpp (energy and actions).
+// (named numbers and blows), ActorStatusEffects.cpp, ActorActions.cpp (energy and actions),
+// ActorInventory.cpp (slots, equipment and the item actions).
 class Actor : public engine::Node {
 public:
     enum class eParamOperator : int { Add = 0, Subtract = 1 };
@@ -76,6 +78,51 @@ public:
     void updateStatusEffect();
     bool isAvailableStatusEffect(eStatusEffect kind) const;
     const std::vector<tStatusEffectType>& getStatusEffects() const { return m_statusEffects; }
+
+    // --- Inventory ---
+    // InventorySize slots; the occupied ones always come first, in the order the items came. Every
+    // change raises the game manager's InventoryChangedEvent with this actor's index.
+    //
+    // Into the first free slot; nothing when every slot is taken (or the item is already held).
+    void AddItem(const tUUID& item);
+    // Empties the item's slot and closes the gap.
+    void RemoveItem(const tUUID& item);
+    bool hasItem(const tUUID& item) const;
+    bool hasFreeSlot() const;
+    // `replacement` takes the slot of `held`, at the same position; nothing when `held` is not held.
+    void SwapItem(const tUUID& held, const tUUID& replacement);
+    // Every slot, free ones (empty identifiers) included.
+    void GetAllItemIds(std::vector<tUUID>& out) const;
+
+    // --- Equipment ---
+    // Held items worn, at most one per item type: equipping a second of a type takes the first off.
+    // `log` writes the message-log line.
+    void EquipItem(const tUUID& item, bool log);
+    void UnequipItem(const tUUID& item, bool log);
+    bool IsEquippedItem(const tUUID& item) const;
+
+    // --- Item actions: each is the actor's whole action and ends it, whatever it found ---
+    // Down onto the actor's cell, unless an item lies there already.
+    void PutItem(const tUUID& item);
+    void PickUpItem(const tUUID& item);
+    // Exchanges the held item with the one on the actor's cell.
+    void SwapItem(const tUUID& item);
+    // The item's components carry these out and end the action; an item none of them takes up
+    // ends it at once.
+    void ThrowItem(const tUUID& item);
+    void ShotMagicGun(const tUUID& item);
+    void UseItem(const tUUID& item, const std::string& command);
+
+    // --- Arriving on an item ---
+    // Takes the floor item into the inventory, onto a stack of its kind when it is stackable.
+    // With no free slot and no stack the item stays on the floor and the log says so.
+    void pickUpItem(const tUUID& item);
+    // Tells the log that the actor stepped onto the item (when logging is on).
+    void rideToItem(const tUUID& item);
+    // Whether a step onto an item picks it up; the player's control decides before each step.
+    void setPickUpItemEnabled(bool enabled) { m_pickUpItemEnabled = enabled; }
+    // Whether stepping onto items is written to the message log (the player's steps are).
+    void setOutputLogEnabled(bool enabled) { m_outputLogEnabled = enabled; }
 
     // --- Behaviour components ---
     void addComponent(ActorComponent* component);
@@ -144,6 +191,16 @@ private:
     void createControlComponent();
     void onStatusEffectDataChanged();
     int meleeDamageTo(const Actor& target) const;
+    // Ends the action after the delay, through the turn loop.
+    void finishActionAfter(float seconds);
+    // The action's step ended on a cell with an item: pick it up or step onto it.
+    void arriveOnItem();
+    void sizeInventory();
+    // The sum of one strength over every component of every worn item.
+    float equipmentStrength(float (ItemComponent::*strength)() const) const;
+    // Ends an action whose item nobody took up, so the turn goes on.
+    void finishUnhandledItemAction(const char* operation, const tUUID& item);
+    void raiseInventoryChanged() const;
     int statusEffectLevel(eStatusEffect kind) const; // 0 when the kind is not active
     bool hasControlComponent() const;
 
@@ -165,6 +222,11 @@ private:
     ActionList m_actionList;
     std::vector<engine::Ref<ActorComponent>> m_components;
     float m_actionTime = 0.0f;
+
+    std::vector<tUUID> m_inventory;     // InventorySize slots; empty identifiers are free
+    std::vector<tUUID> m_equippedItems; // in the order they were put on
+    bool m_pickUpItemEnabled = false;
+    bool m_outputLogEnabled = false;
 
     bool m_destroyShown = false;
     std::set<std::string> m_reportedAnimations;

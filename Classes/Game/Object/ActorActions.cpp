@@ -176,7 +176,11 @@ int Actor::meleeDamageTo(const Actor& target) const {
 }
 
 void Actor::Wait() {
-    runForTurn(this, engine::Sequence::create(engine::DelayTime::create(kWaitSeconds),
+    finishActionAfter(kWaitSeconds);
+}
+
+void Actor::finishActionAfter(float seconds) {
+    runForTurn(this, engine::Sequence::create(engine::DelayTime::create(seconds),
                                               engine::CallFunc::create([this]() { onActionFinished(); })));
 }
 
@@ -220,6 +224,12 @@ void Actor::onActionFinished() {
     }
     ActionFinishedEvent();
     setVisible(true);
+    for (ActorComponent* control : getComponents(ActorComponent::eComponentType::ActionControl)) {
+        if (control->IsLastActionMove()) {
+            arriveOnItem();
+            return;
+        }
+    }
 }
 
 // --- Being hit ---

@@ -103,15 +103,18 @@ std::string Actor::GetActorName() const {
     return m_parameter.DisplayName;
 }
 
+// Half of what the worn items give counts, cut toward zero.
 int Actor::CalculateAttackStrength() const {
     if (!IsPlayer()) {
         return m_parameter.Attack + 1;
     }
-    return (m_parameter.Power + 8) * m_parameter.Attack / 16;
+    const int equipment = static_cast<int>(equipmentStrength(&ItemComponent::GetAttackStrength) / 2.0f);
+    return (equipment + m_parameter.Power + 8) * m_parameter.Attack / 16;
 }
 
 int Actor::CalculateDefenseStrength() const {
-    return m_parameter.Defense;
+    return m_parameter.Defense +
+           static_cast<int>(equipmentStrength(&ItemComponent::GetDefenseStrength) / 2.0f);
 }
 
 void Actor::Attack(int attackerIndex, int targetIndex, int damage) {

@@ -69,6 +69,13 @@ void GameManager::SetActionSecond(float seconds) {
     m_actionSecond = seconds;
 }
 
+void GameManager::SetMiniMapOpacity(unsigned char opacity) {
+    m_miniMapOpacity = opacity;
+    if (m_map) {
+        m_map->UpdateMiniMapOpacity(opacity);
+    }
+}
+
 void GameManager::AddToViewport(engine::Node* node, int z) {
     if (!getParent()) {
         engine::logAssert("AddToViewport", "the game manager is in no layer");

@@ -4,7 +4,9 @@
 #include "Engine/Core/Object.h"
 #include "Engine/Scene/Node.h"
 #include "Game/Component/Actor/ActorComponent.h"
+#include "Game/DataList/ItemData.h"
 #include "Game/Object/ActionAnimationNames.h"
+#include "Game/Object/tItemObjectData.h"
 #include "Game/TDelegate.h"
 #include "Game/ValueMap.h"
 #include "Game/Vec2i.h"
@@ -38,7 +40,7 @@ enum class eSEType : int {
 // The turn loop never polls: it moves on when an actor announces its decision and when the last of
 // the actions started through RunActorAction ends. The sources split by concern: GameManager.cpp
 // (lifetime, settings, the actor list), GameManagerTurnLoop.cpp, GameManagerDamage.cpp,
-// GameManagerMessages.cpp, GameManagerAnimations.cpp and GameManagerSound.cpp.
+// GameManagerMessages.cpp, GameManagerAnimations.cpp, GameManagerSound.cpp and GameManagerItems.cpp.
 class GameManager : public engine::Node {
 public:
     static GameManager* create();
@@ -83,7 +85,8 @@ public:
     float GetActionSecond() const { return m_actionSecond; }
     void SetActionSecond(float seconds);
     unsigned char GetMiniMapOpacity() const { return m_miniMapOpacity; }
-    void SetMiniMapOpacity(unsigned char opacity) { m_miniMapOpacity = opacity; }
+    // Also fades the floor map's minimap to the new value.
+    void SetMiniMapOpacity(unsigned char opacity);
     // Adds the node to the in-game layer (the manager's parent), above the scrolling floor.
     void AddToViewport(engine::Node* node, int z);
 
@@ -103,6 +106,30 @@ public:
     void LogMessage(const std::string& id, const ValueMap& tags);
     // The newest `count` lines, newest first.
     void GetMessageLogs(std::vector<std::string>& out, int count) const;
+
+    // --- Item registry ---
+    // Every item of the run, wherever it lies, exists once here. Lookups are linear: a run holds a
+    // few dozen items at most.
+    //
+    // A new live item with one component per name of its kind's record, in that order; a name no
+    // component is registered under gives none, and a kind the tables do not know gives an item
+    // without components. A parameter a component needs and the record lacks (or gives as no
+    // number) is logged once per item kind and parameter, and reads as 0.
+    tUUID CreateItem(const std::string& itemId, int amount, int extraValue);
+    // Destroys the item's components (once no copy still uses them) and forgets it; false if unknown.
+    bool RemoveItem(const tUUID& item);
+    bool GetItem(tItemObjectData& out, const tUUID& item) const;
+    // The record of the item's kind; false when the item or its kind is unknown.
+    bool FindItemDataByUUID(tItemData& out, const tUUID& item) const;
+    // Merges the stack `from` into `into` of the same kind; `from` leaves the registry.
+    void AppendItem(const tUUID& into, const tUUID& from);
+    // Takes `count` off the stack into a new item of the same kind; the empty identifier when
+    // nothing was split.
+    tUUID SplitItem(const tUUID& item, int count, int extraValue);
+    // One charge spent (amount - 1). An item at 0 stays registered; its users decide.
+    void UseItem(const tUUID& item);
+    // Amount + value (a scroll strengthening a weapon).
+    void BuffItem(const tUUID& item, int value);
 
     // --- Animations and sounds ---
     bool LoadFrameAnimationList(const std::string& path);
@@ -127,6 +154,11 @@ private:
     // Takes an actor off the floor for good: its shadow, its node and the list's reference.
     static void removeFromFloor(engine::Ref<Actor>& actor);
     void readSettings();
+    tItemObjectData* findItem(const tUUID& item);
+    const tItemObjectData* findItem(const tUUID& item) const;
+    // True the first time the text is given: data faults of an item kind are logged once, however
+    // many items of the kind are made.
+    bool isFirstItemReport(const std::string& fault);
     void preloadSoundEffects() const;
     void unloadSoundEffects() const;
 
@@ -134,7 +166,9 @@ private:
     std::set<int> m_executedActors;           // executed in the current cycle
     std::map<std::string, ActionList> m_actionListCache;
     std::vector<std::string> m_loadedAnimationNames;
-    std::vector<std::string> m_messageLogs; // newest first
+    std::vector<std::string> m_messageLogs;       // newest first
+    std::vector<tItemObjectData> m_items;         // the item registry, in creation order
+    std::set<std::string> m_reportedItemProblems; // data faults of item kinds, each logged once
     std::vector<engine::Ref<engine::Action>> m_runningActions;
     int m_turnNumber = 1;
     int m_currentFloor = 1;

@@ -1,0 +1,4 @@
+#include "Game/Component/Item/CommonReadComponent.h"
+
+const std::string CommonReadComponent::COMPONENT_NAME =
+    RegisterItemComponent<CommonReadComponent>("CommonRead");

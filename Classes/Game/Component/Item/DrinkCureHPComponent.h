@@ -1,0 +1,19 @@
+#pragma once
+
+#include "Game/Component/Item/ItemComponent.h"
+
+// "DrinkCureHP": a drink that restores CureHPValue HP, or raises the maximum by AddMaxHP at full health. Its
+// effect comes with the item commands.
+class DrinkCureHPComponent : public ItemComponent {
+public:
+    static const std::string COMPONENT_NAME;
+
+    DrinkCureHPComponent(const tUUID& item, const ValueMap& params);
+
+    float getCureHPValue() const { return m_cureHPValue; }
+    float getAddMaxHP() const { return m_addMaxHP; }
+
+private:
+    float m_cureHPValue;
+    float m_addMaxHP;
+};

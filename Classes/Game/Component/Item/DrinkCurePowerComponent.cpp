@@ -1,0 +1,4 @@
+#include "Game/Component/Item/DrinkCurePowerComponent.h"
+
+const std::string DrinkCurePowerComponent::COMPONENT_NAME =
+    RegisterItemComponent<DrinkCurePowerComponent>("DrinkCurePower");

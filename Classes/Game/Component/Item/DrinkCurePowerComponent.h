@@ -1,0 +1,11 @@
+#pragma once
+
+#include "Game/Component/Item/ItemComponent.h"
+
+// "DrinkCurePower": a drink that restores Power to its maximum. Its effect comes with the item commands.
+class DrinkCurePowerComponent : public ItemComponent {
+public:
+    static const std::string COMPONENT_NAME;
+
+    using ItemComponent::ItemComponent;
+};

@@ -1,0 +1,17 @@
+#pragma once
+
+#include "Game/Component/Item/ItemComponent.h"
+
+// "DrinkPowerPlus": a drink that gives PowerPlusValue Power, raising the maximum when Power is full. Its
+// effect comes with the item commands.
+class DrinkPowerPlusComponent : public ItemComponent {
+public:
+    static const std::string COMPONENT_NAME;
+
+    DrinkPowerPlusComponent(const tUUID& item, const ValueMap& params);
+
+    int getPowerPlusValue() const { return m_powerPlusValue; }
+
+private:
+    int m_powerPlusValue;
+};

@@ -1,0 +1,17 @@
+#pragma once
+
+#include "Game/Component/Item/ItemComponent.h"
+
+// "DrinkSpeedDown": a drink that slows the drinker for SpeedDownTurn turns. Its effect comes with the item
+// commands.
+class DrinkSpeedDownComponent : public ItemComponent {
+public:
+    static const std::string COMPONENT_NAME;
+
+    DrinkSpeedDownComponent(const tUUID& item, const ValueMap& params);
+
+    int getSpeedDownTurn() const { return m_speedDownTurn; }
+
+private:
+    int m_speedDownTurn;
+};

@@ -1,0 +1,17 @@
+#pragma once
+
+#include "Game/Component/Item/ItemComponent.h"
+
+// "DrinkSpeedUp": a drink that hastens the drinker for SpeedUpTurn turns. Its effect comes with the item
+// commands.
+class DrinkSpeedUpComponent : public ItemComponent {
+public:
+    static const std::string COMPONENT_NAME;
+
+    DrinkSpeedUpComponent(const tUUID& item, const ValueMap& params);
+
+    int getSpeedUpTurn() const { return m_speedUpTurn; }
+
+private:
+    int m_speedUpTurn;
+};

@@ -1,0 +1,21 @@
+#pragma once
+
+#include "Game/Component/Item/ItemComponent.h"
+
+#include <string>
+
+// "ReadItemChange": a scroll that turns a random unworn item of the reader into NewItemAmount of NewItemID.
+// Its effect comes with the item commands.
+class ReadItemChangeComponent : public ItemComponent {
+public:
+    static const std::string COMPONENT_NAME;
+
+    ReadItemChangeComponent(const tUUID& item, const ValueMap& params);
+
+    const std::string& getNewItemID() const { return m_newItemID; }
+    int getNewItemAmount() const { return m_newItemAmount; }
+
+private:
+    std::string m_newItemID;
+    int m_newItemAmount;
+};

@@ -1,0 +1,17 @@
+#pragma once
+
+#include "Game/Component/Item/ItemComponent.h"
+
+// "ThrowHitPowerDown": a thrown item that weakens the actor it hits for PowerDownTurn turns. Its effect comes
+// with the item commands.
+class ThrowHitPowerDownComponent : public ItemComponent {
+public:
+    static const std::string COMPONENT_NAME;
+
+    ThrowHitPowerDownComponent(const tUUID& item, const ValueMap& params);
+
+    int getPowerDownTurn() const { return m_powerDownTurn; }
+
+private:
+    int m_powerDownTurn;
+};

@@ -1,0 +1,17 @@
+#pragma once
+
+#include "Game/Component/Item/ItemComponent.h"
+
+// "ThrowHitSpeedUp": a thrown item that hastens the actor it hits for SpeedUpTurn turns. Its effect comes
+// with the item commands.
+class ThrowHitSpeedUpComponent : public ItemComponent {
+public:
+    static const std::string COMPONENT_NAME;
+
+    ThrowHitSpeedUpComponent(const tUUID& item, const ValueMap& params);
+
+    int getSpeedUpTurn() const { return m_speedUpTurn; }
+
+private:
+    int m_speedUpTurn;
+};
