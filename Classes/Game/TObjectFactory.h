@@ -30,6 +30,8 @@ public:
     typename CreatorMap::const_iterator getListItem(const std::string& name) const {
         return m_creators.find(name);
     }
+    // With getListEnd, every registered name (in no particular order).
+    typename CreatorMap::const_iterator getListBegin() const { return m_creators.begin(); }
     typename CreatorMap::const_iterator getListEnd() const { return m_creators.end(); }
 
     // Null for a name nobody registered (names are case-sensitive).

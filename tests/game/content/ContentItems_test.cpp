@@ -1,5 +1,6 @@
 #include "game/content/ContentFiles.h"
 
+#include "Game/Component/Item/ItemComponent.h"
 #include "Game/Config.h"
 #include "Game/DataList/DataListType.h"
 #include "Game/GameInstance.h"
@@ -8,48 +9,17 @@
 
 #include <algorithm>
 #include <map>
+#include <memory>
 #include <set>
 #include <string>
 #include <vector>
 
 namespace {
 
-enum class ParamKind { Float, Int, Text };
-
-// The registered item components and the parameters each reads. Held here until the components
-// exist in code; then this list should come from the item-component factory.
-const std::map<std::string, std::map<std::string, ParamKind>>& RegisteredComponents() {
-    static const std::map<std::string, std::map<std::string, ParamKind>> components = {
-        {"Weapon", {{"WeaponAttack", ParamKind::Float}}},
-        {"Armor", {{"ArmorDefense", ParamKind::Float}}},
-        {"CommonDrink", {}},
-        {"DrinkCureHP", {{"CureHPValue", ParamKind::Float}, {"AddMaxHP", ParamKind::Float}}},
-        {"DrinkCureMP", {{"CureMPValue", ParamKind::Float}, {"AddMaxMP", ParamKind::Float}}},
-        {"DrinkCureMPNoLog", {{"CureMPValue", ParamKind::Float}}},
-        {"DrinkCurePower", {}},
-        {"DrinkDamage", {{"DamageValue", ParamKind::Int}}},
-        {"DrinkMaxHPPlus", {{"AddMaxHP", ParamKind::Float}}},
-        {"DrinkMPDamage", {{"MPDamageValue", ParamKind::Int}}},
-        {"DrinkPowerMinus", {{"PowerMinusValue", ParamKind::Int}}},
-        {"DrinkPowerPlus", {{"PowerPlusValue", ParamKind::Int}}},
-        {"DrinkSpeedDown", {{"SpeedDownTurn", ParamKind::Int}}},
-        {"DrinkSpeedUp", {{"SpeedUpTurn", ParamKind::Int}}},
-        {"CommonRead", {}},
-        {"ReadItemBuff", {{"BuffTargetType", ParamKind::Text}, {"BuffValue", ParamKind::Int}}},
-        {"ReadItemChange", {{"NewItemID", ParamKind::Text}, {"NewItemAmount", ParamKind::Int}}},
-        {"CommonThrow", {{"HitDexterity", ParamKind::Float}}},
-        {"ThrowDarts", {{"HitDexterity", ParamKind::Float}}},
-        {"ThrowHitDamage", {{"DamageValue", ParamKind::Int}}},
-        {"ThrowHitPowerDown", {{"PowerDownTurn", ParamKind::Int}}},
-        {"ThrowHitPowerUp", {{"PowerUpTurn", ParamKind::Int}}},
-        {"ThrowHitSpeedDown", {{"SpeedDownTurn", ParamKind::Int}}},
-        {"ThrowHitSpeedUp", {{"SpeedUpTurn", ParamKind::Int}}},
-        {"CommonShot", {}},
-        {"ShotHitDamage", {{"DamageValue", ParamKind::Int}}},
-        {"ShotHitSpeedDown", {{"SpeedDownTurn", ParamKind::Int}}},
-        {"ShotHitSpeedUp", {{"SpeedUpTurn", ParamKind::Int}}},
-    };
-    return components;
+// The item components registered in the game, by name.
+bool IsRegisteredComponent(const std::string& name) {
+    const ItemComponentFactory* factory = ItemComponentFactory::getInstance();
+    return factory->getListItem(name) != factory->getListEnd();
 }
 
 // The component that carries a command out. Without it nothing ends the player's action and the
@@ -110,36 +80,33 @@ TEST_F(ContentItems, EveryItemNamesKnownTypesCommandsAndComponents) {
         }
         EXPECT_FALSE(item.ComponentNames.empty());
         for (const std::string& name : item.ComponentNames) {
-            EXPECT_EQ(RegisteredComponents().count(name), 1u) << name << " is not a registered component";
+            EXPECT_TRUE(IsRegisteredComponent(name)) << name << " is not a registered component";
         }
         EXPECT_LE(content::CountCodePoints(item.DisplayName), kMaxNameLength) << item.DisplayName;
         EXPECT_LE(content::CountCodePoints(item.Description), kMaxDescriptionLength) << item.Description;
     }
 }
 
+// Each component says which of the parameters it reads the item's data lacks or gives as no number
+// of the kind it reads.
 TEST_F(ContentItems, EveryComponentIsUsedAndGetsEveryParameterItReads) {
     std::set<std::string> used;
     for (const tItemData& item : items) {
         for (const std::string& name : item.ComponentNames) {
-            const auto component = RegisteredComponents().find(name);
-            if (component == RegisteredComponents().end()) {
+            const std::unique_ptr<ItemComponent> component(
+                ItemComponentFactory::getInstance()->Create(name, tUUID("content"), item.ComponentParams));
+            if (!component) {
                 continue;
             }
             used.insert(name);
-            for (const auto& [key, kind] : component->second) {
-                SCOPED_TRACE(item.ID + " " + name + " " + key);
-                ASSERT_EQ(item.ComponentParams.count(key), 1u) << "missing parameter";
-                const std::string value = item.ComponentParams.at(key).asString();
-                if (kind == ParamKind::Int) {
-                    EXPECT_TRUE(content::IsDecimalInteger(value)) << value;
-                } else if (kind == ParamKind::Float) {
-                    EXPECT_TRUE(content::IsDecimalNumber(value)) << value;
-                }
+            for (const std::string& problem : component->getParameterProblems()) {
+                ADD_FAILURE() << item.ID << " " << name << ": " << problem;
             }
         }
     }
-    for (const auto& component : RegisteredComponents()) {
-        EXPECT_EQ(used.count(component.first), 1u) << component.first << " is used by no item";
+    const ItemComponentFactory* factory = ItemComponentFactory::getInstance();
+    for (auto registered = factory->getListBegin(); registered != factory->getListEnd(); ++registered) {
+        EXPECT_EQ(used.count(registered->first), 1u) << registered->first << " is used by no item";
     }
 }
 
