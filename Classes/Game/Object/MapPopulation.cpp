@@ -10,10 +10,10 @@
 
 namespace {
 
-constexpr int kSpawnInterval = 20;    // turns between spawns
-constexpr int kSpawnMinDistance = 6;  // steps from the player, at least
-constexpr float kDropChance = 0.8f;   // a death drops loot when GetRandom() reaches this
-constexpr int kSpawnLayerShadowZ = 1; // shadows lie above the floor tiles, below everything else
+constexpr int kSpawnInterval = 20;   // turns between spawns
+constexpr int kSpawnMinDistance = 6; // steps from the player, at least
+constexpr float kDropChance = 0.8f;  // a death drops loot when GetRandom() reaches this
+constexpr int kShadowZ = 1;          // shadows lie above the floor tiles, below everything else
 
 } // namespace
 
@@ -73,6 +73,7 @@ Actor* Map::spawnEnemy(const tEnemyInitialData* data) {
         tEnemySpawnTable table;
         const GameInstance* game = GameInstance::getInstance();
         const int floor = owner->GetCurrentFloor();
+        // A floor that lists nobody gets nobody: the data should avoid it, the game goes on.
         if (!game || !game->FindEnemySpawnTableByFloor(table, floor) || table.SpawnEnemyIds.empty()) {
             engine::logAssert("spawnEnemy", "floor %d lists no enemies to spawn; none appears", floor);
             return nullptr;
@@ -98,7 +99,7 @@ Actor* Map::spawnEnemy(const tEnemyInitialData* data) {
     actor->cureActionEnergy();
     if (m_objectLayer) {
         m_objectLayer->addChild(actor);
-        m_objectLayer->addChild(actor->GetShadowSprite(), kSpawnLayerShadowZ);
+        m_objectLayer->addChild(actor->GetShadowSprite(), kShadowZ);
     }
     return actor;
 }
