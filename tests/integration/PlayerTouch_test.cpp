@@ -8,6 +8,7 @@
 
 #include <algorithm>
 
+using actortest::attackToward;
 using playertest::PlayerWorld;
 using Action = PlayerActionControl::eActionType;
 
@@ -296,4 +297,21 @@ TEST_F(PlayerTouchTest, HoldTimerOfAReplacedSceneNeverFiresIntoTheDestroyedContr
     stepFrames(2); // the old tree leaves and is freed
     EXPECT_FALSE(scheduler.isScheduled(control, "action_wait"));
     stepSeconds(2.0); // a timer left behind would call into freed memory here (ASan)
+}
+
+// The game manager outlives the player who died: what it still raises must reach nothing.
+TEST_F(PlayerTouchTest, CommandsAfterThePlayersDeathReachNothing) {
+    Actor* enemy = putOnFloor("Dummy", {4, 8});
+    control(enemy)->fallback = attackToward(eDirection::back);
+    player->UpdateParameterValue("HP", Actor::eParamOperator::Subtract, 19.0f);
+    const tUUID stone = manager->CreateItem("Stone", 1, 0);
+    player->AddItem(stone);
+    tap(kStart);
+    ASSERT_TRUE(stepUntil([this]() { return manager->GetActor(0) == nullptr; }));
+    player = nullptr;
+    stepFrames(2); // the player is freed at the end of the frame
+    manager->ExecItemCommandRequestedEvent(0, stone, "PUT");
+    stepSeconds(1.0);
+    tMapItemData lying;
+    EXPECT_FALSE(manager->GetMapInstance()->GetItem(lying, kStart));
 }

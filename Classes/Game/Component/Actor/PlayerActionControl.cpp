@@ -252,15 +252,17 @@ void PlayerActionControl::ExecAction() {
 }
 
 void PlayerActionControl::execEquipItem() {
-    if (Actor* actor = getParentActor()) {
-        actor->EquipItem(m_itemUUID, true);
-        actor->Wait();
-    }
+    changeEquipment(&Actor::EquipItem);
 }
 
 void PlayerActionControl::execUnequipItem() {
+    changeEquipment(&Actor::UnequipItem);
+}
+
+// Putting an item on or taking it off is the turn's whole action: a log line, then a wait.
+void PlayerActionControl::changeEquipment(void (Actor::*change)(const tUUID&, bool)) {
     if (Actor* actor = getParentActor()) {
-        actor->UnequipItem(m_itemUUID, true);
+        (actor->*change)(m_itemUUID, true);
         actor->Wait();
     }
 }

@@ -108,6 +108,7 @@ private:
     void onExecItemCommandRequested(int actorIndex, tUUID item, std::string command);
     void execEquipItem();
     void execUnequipItem();
+    void changeEquipment(void (Actor::*change)(const tUUID&, bool));
     // Opens the question; false when it could not be shown, and the action then ends as usual.
     bool askNextFloor();
 
