@@ -1,6 +1,7 @@
 // One headless frame of a scene the size of a dungeon screen: 2,000 sprites in 3 layers (floor,
 // walls and items, actors), 200 running actions, 50 labels and a few timers, drawn through the null
 // renderer. Target: median ≤ 1 ms per frame.
+#include "BenchmarkRun.h"
 #include "DungeonScreen.h"
 
 #include "Engine/Assets/Assets.h"
@@ -47,16 +48,12 @@ BENCHMARK(BM_EngineFrame)->Unit(benchmark::kMicrosecond)->MinTime(2.0);
 } // namespace
 
 int main(int argc, char** argv) {
-    engine::setLogQuiet(true);
-    benchmark::Initialize(&argc, argv);
-    benchmark::RunSpecifiedBenchmarks();
-    benchmark::Shutdown();
+    bench::runBenchmarks(argc, argv);
     if (g_frameMs.empty()) {
         return 0;
     }
-    std::sort(g_frameMs.begin(), g_frameMs.end());
-    const double median = g_frameMs[g_frameMs.size() / 2];
+    const double median = bench::medianOf(g_frameMs);
     std::printf("bench_engine_frame: median %.3f ms per frame over %zu frames (target <= %.1f ms): %s\n",
-                median, g_frameMs.size(), kTargetMs, median <= kTargetMs ? "met" : "MISSED");
+                median, g_frameMs.size(), kTargetMs, bench::verdict(median <= kTargetMs));
     return 0;
 }

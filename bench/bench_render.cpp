@@ -4,6 +4,7 @@
 //    culling, batching, state tracking). Target: median ≤ 2 ms.
 //  - on Mesa's software GL through an offscreen SDL window: the whole frame with the driver.
 // Both report draw calls and quads per call. Target: ≤ 10 draw calls.
+#include "BenchmarkRun.h"
 #include "DungeonScreen.h"
 #include "GlNoop.h"
 
@@ -74,7 +75,7 @@ void runFrames(benchmark::State& state, std::unique_ptr<Backend> backend, Measur
 }
 
 void BM_RenderOurCode(benchmark::State& state) {
-    std::unique_ptr<GlRenderer> renderer = GlRenderer::create(&bench::loadNoopGl);
+    std::unique_ptr<GlRenderer> renderer = GlRenderer::create(&engine::bench::loadNoopGl);
     if (!renderer) {
         state.SkipWithError("the renderer does not start on the no-op GL");
         return;
@@ -96,35 +97,27 @@ void BM_RenderWithMesa(benchmark::State& state) {
 }
 BENCHMARK(BM_RenderWithMesa)->Unit(benchmark::kMicrosecond)->MinTime(2.0);
 
-double median(std::vector<double> values) {
-    std::sort(values.begin(), values.end());
-    return values.empty() ? 0.0 : values[values.size() / 2];
-}
-
 void report(const char* what, const Measured& measured, bool timed) {
     if (measured.frameMs.empty()) {
         return;
     }
     const RenderStats& s = measured.stats;
-    const double ms = median(measured.frameMs);
+    const double ms = ::bench::medianOf(measured.frameMs);
     std::printf("bench_render (%s): median %.3f ms per frame over %zu frames", what, ms,
                 measured.frameMs.size());
     if (timed) {
-        std::printf(" (target <= %.1f ms): %s", kTargetMs, ms <= kTargetMs ? "met" : "MISSED");
+        std::printf(" (target <= %.1f ms): %s", kTargetMs, ::bench::verdict(ms <= kTargetMs));
     }
     std::printf(
         "\nbench_render (%s): %d draw calls, %d quads, %.1f quads per call (target <= %d draw calls): %s\n",
         what, s.drawCalls, s.quads, s.drawCalls > 0 ? double(s.quads) / s.drawCalls : 0.0, kTargetDrawCalls,
-        s.drawCalls <= kTargetDrawCalls ? "met" : "MISSED");
+        ::bench::verdict(s.drawCalls <= kTargetDrawCalls));
 }
 
 } // namespace
 
 int main(int argc, char** argv) {
-    engine::setLogQuiet(true);
-    benchmark::Initialize(&argc, argv);
-    benchmark::RunSpecifiedBenchmarks();
-    benchmark::Shutdown();
+    ::bench::runBenchmarks(argc, argv);
     report("our code, no-op GL", g_ourCode, true);
     report("with Mesa's software GL", g_withMesa, false);
     return 0;

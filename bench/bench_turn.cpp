@@ -7,6 +7,8 @@
 //   (wandering). At every turn end the enemies go back to their cells, so every turn searches the
 //   same routes; that reset is timed with the turn.
 // Target: median <= 0.5 ms per turn.
+#include "BenchmarkRun.h"
+
 #include "Engine/Assets/Assets.h"
 #include "Engine/Assets/SpriteFrame.h"
 #include "Engine/Core/Log.h"
@@ -228,18 +230,14 @@ BENCHMARK(BM_TurnSimpleEnemies)->Unit(benchmark::kMicrosecond)->MinTime(2.0);
 } // namespace
 
 int main(int argc, char** argv) {
-    engine::setLogQuiet(true);
-    benchmark::Initialize(&argc, argv);
-    benchmark::RunSpecifiedBenchmarks();
-    benchmark::Shutdown();
-    for (auto& [what, turnMs] : g_turnMs) {
+    bench::runBenchmarks(argc, argv);
+    for (const auto& [what, turnMs] : g_turnMs) {
         if (turnMs.empty()) {
             continue;
         }
-        std::sort(turnMs.begin(), turnMs.end());
-        const double median = turnMs[turnMs.size() / 2];
+        const double median = bench::medianOf(turnMs);
         std::printf("bench_turn: median %.3f ms per turn over %zu turns, %s (target <= %.1f ms): %s\n",
-                    median, turnMs.size(), what.c_str(), kTargetMs, median <= kTargetMs ? "met" : "MISSED");
+                    median, turnMs.size(), what.c_str(), kTargetMs, bench::verdict(median <= kTargetMs));
     }
     return 0;
 }
