@@ -6,6 +6,7 @@
 #include "Game/Maze/AStar.h"
 #include "Game/Maze/Maze.h"
 #include "Game/Maze/MazeInitialData.h"
+#include "Game/Object/Item.h"
 #include "Game/Vec2i.h"
 #include "Game/tUUID.h"
 
@@ -16,11 +17,11 @@
 class Actor;
 class GameManager;
 
-// An item lying on the floor. The sprite that shows it comes with the floor view; until then an
-// item is found by the cell it was put on.
+// An item lying on the floor.
 struct tMapItemData {
-    tUUID uuid;  // the live item (GameManager's registry)
-    Vec2i index; // the cell it was put on
+    tUUID uuid;             // the live item (GameManager's registry)
+    Vec2i index;            // the cell it was put on
+    engine::Ref<Item> node; // shows it; null on a floor without a view
 };
 
 // The current floor, a child node of the game manager: the tiles of the maze, the answers to
@@ -32,8 +33,9 @@ struct tMapItemData {
 // 3 and up a room (the room's number).
 //
 // The map works without a view: with no object layer it creates no nodes, so the floor's rules run
-// headless. The sources split by concern: Map.cpp (tiles, movement, geometry), MapItems.cpp (the
-// items on the floor and drops), MapPopulation.cpp (spawns, turn ends, deaths).
+// headless. With one, every floor item gets an Item node there and is found by the cell under it. The sources
+// split by concern: Map.cpp (tiles, movement, geometry), MapItems.cpp (the items on the floor and drops),
+// MapPopulation.cpp (spawns, turn ends, deaths).
 class Map : public engine::Node {
 public:
     static constexpr int kColumns = 18;
@@ -80,13 +82,17 @@ public:
 
     // --- Items on the floor ---
     // An item put on the cell; several may share one. An item already on the floor stays where
-    // it is (an assertion line): one item lies in one place.
+    // it is (an assertion line): one item lies in one place. With an object layer the item's node
+    // is made and put there (an item whose node cannot be made lies unseen, found by its cell).
     void AddItem(const tUUID& item, const Vec2i& cell);
-    // Takes the item off the floor; the live item stays registered.
+    // Takes the item and its node off the floor; the live item stays registered.
     void RemoveItem(const tUUID& item);
     bool GetItem(tMapItemData& out, const tUUID& item) const;
     // The item placed first among those on the cell.
     bool GetItem(tMapItemData& out, const Vec2i& cell) const;
+    // Where a floor item lies now: the cell under its node (a thrown item moves), or the cell it was
+    // put on when it has none.
+    static Vec2i CellOfItem(const tMapItemData& lying);
     // Takes every item off the floor and out of the registry (the player leaves the floor).
     void ClearItem();
     // A new live item put on the cell; its identifier.

@@ -33,13 +33,26 @@ void Map::AddItem(const tUUID& item, const Vec2i& cell) {
                           lying.index.y);
         return;
     }
-    m_items.push_back({item, cell});
+    tMapItemData placed{item, cell, nullptr};
+    if (m_objectLayer) {
+        placed.node = Item::create(item);
+        if (placed.node) {
+            engine::ScreenPoint position;
+            CalcIndexToPosition(position, cell);
+            placed.node->setPosition(position);
+            m_objectLayer->addChild(placed.node);
+        }
+    }
+    m_items.push_back(std::move(placed));
 }
 
 void Map::RemoveItem(const tUUID& item) {
     const auto found = std::find_if(m_items.begin(), m_items.end(),
                                     [&item](const tMapItemData& lying) { return lying.uuid == item; });
     if (found != m_items.end()) {
+        if (found->node) {
+            found->node->removeFromParent();
+        }
         m_items.erase(found);
     }
 }
@@ -54,9 +67,13 @@ bool Map::GetItem(tMapItemData& out, const tUUID& item) const {
     return false;
 }
 
+Vec2i Map::CellOfItem(const tMapItemData& lying) {
+    return lying.node ? lying.node->GetCurrentPosIndex() : lying.index;
+}
+
 bool Map::GetItem(tMapItemData& out, const Vec2i& cell) const {
     for (const tMapItemData& lying : m_items) {
-        if (lying.index == cell) {
+        if (CellOfItem(lying) == cell) {
             out = lying;
             return true;
         }
@@ -65,8 +82,12 @@ bool Map::GetItem(tMapItemData& out, const Vec2i& cell) const {
 }
 
 void Map::ClearItem() {
-    if (GameManager* owner = manager()) {
-        for (const tMapItemData& lying : m_items) {
+    GameManager* owner = manager();
+    for (const tMapItemData& lying : m_items) {
+        if (lying.node) {
+            lying.node->removeFromParent();
+        }
+        if (owner) {
             owner->RemoveItem(lying.uuid);
         }
     }

@@ -5,12 +5,13 @@
 #include <string>
 
 // "ReadItemChange": a scroll that turns a random unworn item of the reader into NewItemAmount of NewItemID.
-// Its effect comes with the item commands.
 class ReadItemChangeComponent : public ItemComponent {
 public:
     static const std::string COMPONENT_NAME;
 
     ReadItemChangeComponent(const tUUID& item, const ValueMap& params);
+
+    bool OnRead(int actorIndex) override;
 
     const std::string& getNewItemID() const { return m_newItemID; }
     int getNewItemAmount() const { return m_newItemAmount; }
