@@ -16,18 +16,14 @@ bool DrinkCureHPComponent::OnDrink(int actorIndex) {
     if (!drinker) {
         return false;
     }
-    const int hp = static_cast<int>(drinker->GetParameterValue("HP"));
-    const int max = static_cast<int>(drinker->GetParameterValue("MaxHP"));
-    ValueMap tags = {{"<Self>", drinker->GetActorName()}};
-    if (hp == max) {
-        RaiseParameterMaximum(*drinker, "MaxHP", "HP", m_addMaxHP);
-        tags["<Value>"] = static_cast<int>(m_addMaxHP);
-        GetGameManager()->LogMessage("11", tags);
-    } else {
-        drinker->UpdateParameterValue("HP", Actor::eParamOperator::Add, m_cureHPValue);
-        tags["<Value>"] =
-            m_cureHPValue > static_cast<float>(max - hp) ? max - hp : static_cast<int>(m_cureHPValue);
-        GetGameManager()->LogMessage("10", tags);
+    const int missing = MissingAmount(*drinker, "HP", "MaxHP");
+    if (missing == 0) {
+        RaiseParameterMaximum(*drinker, "HP", "MaxHP", m_addMaxHP, "11");
+        return false;
     }
+    drinker->UpdateParameterValue("HP", Actor::eParamOperator::Add, m_cureHPValue);
+    const int restored =
+        m_cureHPValue > static_cast<float>(missing) ? missing : static_cast<int>(m_cureHPValue);
+    GetGameManager()->LogMessage("10", {{"<Self>", drinker->GetActorName()}, {"<Value>", restored}});
     return false;
 }

@@ -15,17 +15,12 @@ bool DrinkCureMPComponent::OnDrink(int actorIndex) {
     if (!drinker) {
         return false;
     }
-    const int mp = static_cast<int>(drinker->GetParameterValue("MP"));
-    const int max = static_cast<int>(drinker->GetParameterValue("MaxMP"));
-    ValueMap tags = {{"<Self>", drinker->GetActorName()}};
-    if (mp == max) {
-        RaiseParameterMaximum(*drinker, "MaxMP", "MP", m_addMaxMP);
-        tags["<Value>"] = static_cast<int>(m_addMaxMP);
-        GetGameManager()->LogMessage("17", tags);
+    if (MissingAmount(*drinker, "MP", "MaxMP") == 0) {
+        RaiseParameterMaximum(*drinker, "MP", "MaxMP", m_addMaxMP, "17");
         return false;
     }
     drinker->UpdateParameterValue("MP", Actor::eParamOperator::Add, m_cureMPValue);
-    const bool full = static_cast<int>(drinker->GetParameterValue("MP")) == max;
-    GetGameManager()->LogMessage(full ? "19" : "18", tags);
+    const bool full = MissingAmount(*drinker, "MP", "MaxMP") == 0;
+    GetGameManager()->LogMessage(full ? "19" : "18", {{"<Self>", drinker->GetActorName()}});
     return false;
 }

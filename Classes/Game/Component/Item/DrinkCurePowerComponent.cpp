@@ -11,15 +11,12 @@ bool DrinkCurePowerComponent::OnDrink(int actorIndex) {
     if (!drinker) {
         return false;
     }
-    const int power = static_cast<int>(drinker->GetParameterValue("Power"));
-    const int max = static_cast<int>(drinker->GetParameterValue("MaxPower"));
-    ValueMap tags = {{"<Self>", drinker->GetActorName()}};
-    if (power == max) {
-        GetGameManager()->LogMessage("37", tags);
+    const int missing = MissingAmount(*drinker, "Power", "MaxPower");
+    if (missing == 0) {
+        GetGameManager()->LogMessage("37", {{"<Self>", drinker->GetActorName()}});
         return false;
     }
-    drinker->UpdateParameterValue("Power", Actor::eParamOperator::Add, static_cast<float>(max - power));
-    tags["<Value>"] = max - power;
-    GetGameManager()->LogMessage("23", tags);
+    drinker->UpdateParameterValue("Power", Actor::eParamOperator::Add, static_cast<float>(missing));
+    GetGameManager()->LogMessage("23", {{"<Self>", drinker->GetActorName()}, {"<Value>", missing}});
     return false;
 }

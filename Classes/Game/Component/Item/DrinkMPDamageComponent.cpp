@@ -1,7 +1,6 @@
 #include "Game/Component/Item/DrinkMPDamageComponent.h"
 
 #include "Game/Component/Item/ItemEffects.h"
-#include "Game/Object/Actor.h"
 
 const std::string DrinkMPDamageComponent::COMPONENT_NAME =
     RegisterItemComponent<DrinkMPDamageComponent>("DrinkMPDamage");
@@ -10,11 +9,6 @@ DrinkMPDamageComponent::DrinkMPDamageComponent(const tUUID& item, const ValueMap
     : ItemComponent(item, params), m_mPDamageValue(readIntParameter(params, "MPDamageValue")) {}
 
 bool DrinkMPDamageComponent::OnDrink(int actorIndex) {
-    if (Actor* drinker = FindItemUser(actorIndex, "OnDrink")) {
-        drinker->UpdateParameterValue("MP", Actor::eParamOperator::Subtract,
-                                      static_cast<float>(m_mPDamageValue));
-        GetGameManager()->LogMessage("34",
-                                     {{"<Self>", drinker->GetActorName()}, {"<Value>", m_mPDamageValue}});
-    }
+    LowerParameter(actorIndex, "MP", m_mPDamageValue, "34");
     return false;
 }

@@ -11,9 +11,7 @@ DrinkMaxHPPlusComponent::DrinkMaxHPPlusComponent(const tUUID& item, const ValueM
 
 bool DrinkMaxHPPlusComponent::OnDrink(int actorIndex) {
     if (Actor* drinker = FindItemUser(actorIndex, "OnDrink")) {
-        RaiseParameterMaximum(*drinker, "MaxHP", "HP", m_addMaxHP);
-        GetGameManager()->LogMessage(
-            "11", {{"<Self>", drinker->GetActorName()}, {"<Value>", static_cast<int>(m_addMaxHP)}});
+        RaiseParameterMaximum(*drinker, "HP", "MaxHP", m_addMaxHP, "11");
     }
     return false;
 }

@@ -17,18 +17,13 @@ bool DrinkPowerPlusComponent::OnDrink(int actorIndex) {
     if (!drinker) {
         return false;
     }
-    const int power = static_cast<int>(drinker->GetParameterValue("Power"));
-    const int max = static_cast<int>(drinker->GetParameterValue("MaxPower"));
-    const float amount = static_cast<float>(m_powerPlusValue);
-    ValueMap tags = {{"<Self>", drinker->GetActorName()}};
-    if (power == max) {
-        RaiseParameterMaximum(*drinker, "MaxPower", "Power", amount);
-        tags["<Value>"] = m_powerPlusValue;
-        GetGameManager()->LogMessage("22", tags);
-    } else {
-        drinker->UpdateParameterValue("Power", Actor::eParamOperator::Add, amount);
-        tags["<Value>"] = std::min(max - power, m_powerPlusValue);
-        GetGameManager()->LogMessage("23", tags);
+    const int missing = MissingAmount(*drinker, "Power", "MaxPower");
+    if (missing == 0) {
+        RaiseParameterMaximum(*drinker, "Power", "MaxPower", static_cast<float>(m_powerPlusValue), "22");
+        return false;
     }
+    drinker->UpdateParameterValue("Power", Actor::eParamOperator::Add, static_cast<float>(m_powerPlusValue));
+    GetGameManager()->LogMessage(
+        "23", {{"<Self>", drinker->GetActorName()}, {"<Value>", std::min(missing, m_powerPlusValue)}});
     return false;
 }

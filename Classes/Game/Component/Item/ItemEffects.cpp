@@ -52,9 +52,24 @@ bool CarryOutItemUse(const tUUID& item, int actorIndex, const char* formatId,
     return true;
 }
 
-void RaiseParameterMaximum(Actor& actor, const std::string& maximum, const std::string& value, float amount) {
+int MissingAmount(const Actor& actor, const std::string& value, const std::string& maximum) {
+    return static_cast<int>(actor.GetParameterValue(maximum)) -
+           static_cast<int>(actor.GetParameterValue(value));
+}
+
+void RaiseParameterMaximum(Actor& actor, const std::string& value, const std::string& maximum, float amount,
+                           const char* formatId) {
     actor.UpdateParameterValue(maximum, Actor::eParamOperator::Add, amount);
     actor.UpdateParameterValue(value, Actor::eParamOperator::Add, amount);
+    GetGameManager()->LogMessage(formatId,
+                                 {{"<Self>", actor.GetActorName()}, {"<Value>", static_cast<int>(amount)}});
+}
+
+void LowerParameter(int actorIndex, const std::string& name, int amount, const char* formatId) {
+    if (Actor* actor = FindItemUser(actorIndex, "OnDrink")) {
+        actor->UpdateParameterValue(name, Actor::eParamOperator::Subtract, static_cast<float>(amount));
+        GetGameManager()->LogMessage(formatId, {{"<Self>", actor->GetActorName()}, {"<Value>", amount}});
+    }
 }
 
 void AddStatusEffectWithLog(int actorIndex, eStatusEffect kind, int turns, const char* formatId) {

@@ -38,9 +38,15 @@ void DeliverToItem(const tUUID& item, Method method, Args... args) {
 bool CarryOutItemUse(const tUUID& item, int actorIndex, const char* formatId,
                      bool (ItemComponent::*effect)(int));
 
-// A maximum raised by `amount` and then the value by as much, so that the value rises by the whole
-// amount (the full branches of the healing drinks).
-void RaiseParameterMaximum(Actor& actor, const std::string& maximum, const std::string& value, float amount);
+// How far a parameter is below its maximum ("HP" and "MaxHP"), in whole points.
+int MissingAmount(const Actor& actor, const std::string& value, const std::string& maximum);
+// The maximum raised by `amount` and then the value by as much, so that the value rises by the whole
+// amount; logs the format with "<Self>" and "<Value>" the whole amount.
+void RaiseParameterMaximum(Actor& actor, const std::string& value, const std::string& maximum, float amount,
+                           const char* formatId);
+// The parameter lowered by `amount` (to no less than 0); logs the format with "<Self>" and "<Value>"
+// the amount.
+void LowerParameter(int actorIndex, const std::string& name, int amount, const char* formatId);
 // Logs the format with "<Target>" the actor's name, then adds the effect for that many turns.
 void AddStatusEffectWithLog(int actorIndex, eStatusEffect kind, int turns, const char* formatId);
 // A blow of `damage` credited to the player (actor 0), whose kill earns the player's experience; 0 or
