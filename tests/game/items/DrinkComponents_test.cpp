@@ -127,3 +127,12 @@ TEST_F(DrinkTest, AnotherCommandLeavesTheDrinkAlone) {
     EXPECT_TRUE(messages().empty());
     EXPECT_EQ(soundCount(kCureSound), 0);
 }
+
+TEST_F(DrinkTest, AWornItemThatIsDrunkIsNoLongerWorn) {
+    const tUUID flask = give(hero, "Flask");
+    hero->EquipItem(flask, false);
+    ASSERT_GT(hero->CalculateAttackStrength(), 10);
+    ASSERT_TRUE(use(flask, "DRINK"));
+    EXPECT_FALSE(hero->IsEquippedItem(flask));
+    EXPECT_EQ(hero->CalculateAttackStrength(), 10) << "Attack 10, Power 8, nothing worn";
+}

@@ -33,6 +33,7 @@ engine::SpriteFrame* frame(const std::string& name) {
 
 } // namespace
 
+// Beyond the floor's first row lies no floor either, though y / 2 of y = −1 names row 0.
 TEST_F(ThrowTest, AThrowAtAWallFallsOnTheThrowersCell) {
     wallAhead(1);
     const tUUID rock = give(hero, "Rock");
@@ -42,6 +43,14 @@ TEST_F(ThrowTest, AThrowAtAWallFallsOnTheThrowersCell) {
     EXPECT_EQ(messages(), (std::vector<std::string>{"threw Rock", "Rock fell"}));
     EXPECT_EQ(soundCount(kThrowSound), 1);
     EXPECT_EQ(journal.count("done 0"), 1) << "the throw was the hero's whole action";
+
+    const Vec2i edge(1, 1);
+    hero->setPosition(positionOf(edge));
+    hero->UpdateCurrentIndex(engine::ScreenPoint());
+    hero->setDirection(eDirection::front);
+    const tUUID pebble = give(hero, "Pebble");
+    ASSERT_TRUE(throwItem(pebble));
+    EXPECT_TRUE(liesOn(pebble, edge)) << "the edge of the floor is a wall";
 }
 
 TEST_F(ThrowTest, AThrowReachesNineCellsAndNoFurther) {

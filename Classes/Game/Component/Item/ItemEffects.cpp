@@ -41,6 +41,8 @@ bool CarryOutItemUse(const tUUID& item, int actorIndex, const char* formatId,
     }
     manager->LogMessage(formatId, {{"<Self>", user->GetActorName()}, {"<ItemName>", ItemDisplayName(item)}});
     DeliverToItem(item, effect, actorIndex);
+    // An item worn while it is used up would go on counting as worn.
+    user->UnequipItem(item, false);
     if (user->hasItem(item)) {
         user->RemoveItem(item);
     } else if (Map* map = manager->GetMapInstance()) {
