@@ -1,8 +1,13 @@
+#include "Engine/Assets/Assets.h"
+#include "Game/GameInstance.h"
 #include "Game/Object/GameManager.h"
+#include "Game/Object/Map.h"
 #include "game/items/ItemEffectsWorld.h"
+#include "game/player/PlayerWorld.h"
 
 #include <gtest/gtest.h>
 
+#include <algorithm>
 #include <functional>
 #include <string>
 #include <vector>
@@ -57,4 +62,53 @@ TEST_F(ItemKillTest, AKillByAThrownOrShotItemIsTheThrowersOnce) {
         EXPECT_EQ(journal.count("done 0"), 1) << "the hero's action ended once";
         hero->RemoveItem(item);
     }
+}
+
+// --- With the player's own control ---
+
+namespace {
+
+// The player-control world (the player under its real control on the player fixture's floor) with
+// this fixture's items, characters and log lines in front, and the floor given a view on its layer.
+class PlayerItemKillTest : public playertest::PlayerWorld {
+protected:
+    void SetUp() override {
+        PlayerWorld::SetUp();
+        engine::Assets::instance().setSearchPaths({std::string(GLOOMHOLD_FIXTURES) + "/game/item-effects",
+                                                   std::string(GLOOMHOLD_FIXTURES) + "/game/player",
+                                                   GLOOMHOLD_RESOURCES});
+        GameInstance::DestroyInstance();
+        manager->LoadFrameAnimationList("FrameAnimations/Darts.json");
+        manager->LoadFrameAnimationList("FrameAnimations/MagicGunBullet.json");
+        manager->GetMapInstance()->InitializeView(layer, nullptr);
+    }
+};
+
+} // namespace
+
+TEST_F(PlayerItemKillTest, AThrowOrAShotThatKillsGivesThePlayerItsExperienceOnce) {
+    struct Case {
+        const char* item;
+        int amount;
+        const char* command;
+    };
+    int expected = 0;
+    for (const Case& c : {Case{"Darts", 2, "THROW"}, Case{"Gun", 1, "SHOT"}}) {
+        SCOPED_TRACE(c.item);
+        // The player faces down the screen; the victim stands two cells that way.
+        putOnFloor("Weakling", Vec2i(4, 6));
+        const tUUID item = manager->CreateItem(c.item, c.amount, 0);
+        player->AddItem(item);
+        const size_t before = logLines().size();
+        manager->ExecItemCommandRequestedEvent(0, item, c.command);
+        ASSERT_TRUE(stepUntilIdle());
+        expected += 5;
+        EXPECT_EQ(parameter("EXP"), expected);
+        const std::vector<std::string> lines = logLines();
+        EXPECT_EQ(
+            std::count(lines.begin() + static_cast<std::ptrdiff_t>(before), lines.end(), "Hero gains 5 EXP"),
+            1);
+        EXPECT_EQ(log->count("[ASSERT] onActorKilled"), 0) << "the victim was there to take experience from";
+    }
+    EXPECT_EQ(turnsEnded, 2);
 }
