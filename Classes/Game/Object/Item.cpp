@@ -123,8 +123,10 @@ void Item::finishFlight() {
 // The item flies from its cell until the cell in front of a wall, the first living actor, or
 // kThrowRange cells. At an actor it hits with the chance its components give (GetRandom() ≤ p):
 // the components hear OnHit and the item is used up. Otherwise it drops onto the landing cell near
-// where it stopped and the components hear OnFell; with no landing cell it is lost. The end of the
-// flight is announced before the item goes, so that whoever threw it finishes first.
+// where it stopped and the components hear OnFell; with no landing cell it is lost.
+// The effects come before the end of the flight is announced: a kill is credited to the player
+// while the victim is still listed, before the thrower's action, and so the turn, can end. The end
+// is announced before the item goes, so that whoever threw it finishes first.
 void Item::Throw(eDirection direction) {
     GameManager* manager = GetGameManager();
     const Map* map = manager ? manager->GetMapInstance() : nullptr;
