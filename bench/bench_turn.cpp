@@ -116,7 +116,7 @@ public:
         manager = GameManager::create();
         scene->addChild(manager, 0, "GameManager");
         manager->SetActionSecond(0.0f);
-        manager->TurnEndedEvent += [this](int) { ++turns; };
+        subscriptions += manager->TurnEndedEvent.Subscribe([this](int) { ++turns; });
         for (const auto& [id, cell] : actors) {
             Actor* actor = manager->AddActor(id);
             moveTo(actor, cell);
@@ -164,6 +164,7 @@ public:
     GameManager* manager = nullptr;
     std::vector<Actor*> actors;
     int turns = 0;
+    TSubscriptions subscriptions;
 
 private:
     std::string m_data;
@@ -217,11 +218,11 @@ void BM_TurnSimpleEnemies(benchmark::State& state) {
     world.manager->GetMapInstance()->SetMapData(
         std::vector<std::vector<int>>(Map::kRows, std::vector<int>(Map::kColumns, 3)), kPlayerCell.x,
         kPlayerCell.y / 2);
-    world.manager->TurnEndedEvent += [&world, &actors](int) {
+    const TSubscription keepInPlace = world.manager->TurnEndedEvent.Subscribe([&world, &actors](int) {
         for (size_t i = 1; i < actors.size(); ++i) {
             moveTo(world.actors[i], actors[i].second);
         }
-    };
+    });
     world.start();
     world.measure(state, g_turnMs["1 player and 20 SimpleEnemy (10 chasing, 10 wandering)"]);
 }

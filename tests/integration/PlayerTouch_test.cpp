@@ -63,11 +63,11 @@ TEST_F(PlayerTouchTest, TapWalksTheRouteOneStepPerTurnUnderTheTargetPointer) {
 
 TEST_F(PlayerTouchTest, RouteStopsWhenAnEnemyTakesItsNextCell) {
     Actor* enemy = putOnFloor("Dummy", {8, 4});
-    manager->TurnEndedEvent += [this, enemy](int turn) {
+    const TSubscription turnEndSubscription = manager->TurnEndedEvent.Subscribe([this, enemy](int turn) {
         if (turn == 1) {
             teleport(enemy, {4, 6}); // the route's next step
         }
-    };
+    });
     tap(kThreeDown);
     ASSERT_TRUE(stepUntilIdle());
     EXPECT_EQ(cell(), Vec2i(4, 8));
@@ -167,7 +167,8 @@ TEST_F(PlayerTouchTest, PressLengthOnAnAdjacentItemDecidesThePickUp) {
 
 TEST_F(PlayerTouchTest, StairsAskAndNoLetsTheRouteGoOnNextTurn) {
     int nextFloorRequests = 0;
-    manager->NextFloorRequestedEvent += [&nextFloorRequests]() { ++nextFloorRequests; };
+    const TSubscription nextFloorSubscription =
+        manager->NextFloorRequestedEvent.Subscribe([&nextFloorRequests]() { ++nextFloorRequests; });
     const Vec2i beyond(4, 16); // straight over the stairs
     tap(beyond);
     ASSERT_TRUE(stepUntil([this]() { return openDialog() != nullptr; }));
@@ -187,7 +188,8 @@ TEST_F(PlayerTouchTest, StairsAskAndNoLetsTheRouteGoOnNextTurn) {
 
 TEST_F(PlayerTouchTest, StairsAskAndYesRequestsTheNextFloor) {
     int nextFloorRequests = 0;
-    manager->NextFloorRequestedEvent += [&nextFloorRequests]() { ++nextFloorRequests; };
+    const TSubscription nextFloorSubscription =
+        manager->NextFloorRequestedEvent.Subscribe([&nextFloorRequests]() { ++nextFloorRequests; });
     tap(kStairs);
     ASSERT_TRUE(stepUntil([this]() { return openDialog() != nullptr; }));
     press(centre()); // the dialog swallows touches meant for the floor

@@ -86,10 +86,12 @@ void GameManager::AddToViewport(engine::Node* node, int z) {
 
 // --- Actors ---
 
-void GameManager::removeFromFloor(engine::Ref<Actor>& actor) {
+void GameManager::removeFromFloor(size_t index) {
+    engine::Ref<Actor>& actor = m_actors[index];
     actor->Clear();
     actor->removeFromParent();
     actor.reset();
+    m_actorResponses[index].Reset();
 }
 
 Actor* GameManager::AddActor(const std::string& id) {
@@ -100,7 +102,8 @@ Actor* GameManager::AddActor(const std::string& id) {
     }
     actor->m_index = static_cast<int>(m_actors.size());
     m_actors.emplace_back(actor);
-    actor->RequestActionResponseEvent += [this](int index) { onRequestActionResponse(index); };
+    m_actorResponses.push_back(
+        actor->RequestActionResponseEvent.Subscribe([this](int index) { onRequestActionResponse(index); }));
     return actor;
 }
 
@@ -131,10 +134,11 @@ void GameManager::GetAllActor(std::vector<Actor*>& out) const {
 void GameManager::ClearEnemyActor() {
     for (size_t i = 1; i < m_actors.size(); ++i) {
         if (m_actors[i]) {
-            removeFromFloor(m_actors[i]);
+            removeFromFloor(i);
         }
     }
     m_actors.resize(std::min<size_t>(m_actors.size(), 1));
+    m_actorResponses.resize(m_actors.size());
 }
 
 void GameManager::NextFloor() {

@@ -151,8 +151,9 @@ private:
     bool isContainActionType(eActorActionType type) const;
     void onTurnEnded();
     void endTurnsUntilSomeoneActs();
-    // Takes an actor off the floor for good: its shadow, its node and the list's reference.
-    static void removeFromFloor(engine::Ref<Actor>& actor);
+    // Takes the listed actor off the floor for good: its shadow, its node, the list's reference
+    // and the manager's subscription to it.
+    void removeFromFloor(size_t index);
     void readSettings();
     tItemObjectData* findItem(const tUUID& item);
     const tItemObjectData* findItem(const tUUID& item) const;
@@ -162,8 +163,9 @@ private:
     void preloadSoundEffects() const;
     void unloadSoundEffects() const;
 
-    std::vector<engine::Ref<Actor>> m_actors; // index = actor index; 0 is the player
-    std::set<int> m_executedActors;           // executed in the current cycle
+    std::vector<engine::Ref<Actor>> m_actors;    // index = actor index; 0 is the player
+    std::vector<TSubscription> m_actorResponses; // beside m_actors: each actor's announced decisions
+    std::set<int> m_executedActors;              // executed in the current cycle
     std::map<std::string, ActionList> m_actionListCache;
     std::vector<std::string> m_loadedAnimationNames;
     std::vector<std::string> m_messageLogs;       // newest first

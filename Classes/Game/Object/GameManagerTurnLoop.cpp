@@ -150,12 +150,12 @@ void GameManager::onTurnEnded() {
     engine::log("[LOG]ターン経過");
     TurnEndedEvent(m_turnNumber);
     for (size_t i = 0; i < m_actors.size(); ++i) {
-        engine::Ref<Actor>& actor = m_actors[i];
+        Actor* actor = m_actors[i].get();
         if (!actor) {
             continue;
         }
         if (actor->IsDead()) {
-            removeFromFloor(actor);
+            removeFromFloor(i);
         } else {
             actor->OnTurnEnded();
         }

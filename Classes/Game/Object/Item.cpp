@@ -115,9 +115,8 @@ bool Item::isHit() const {
 }
 
 void Item::finishFlight() {
-    const TDelegate<void()> finished = FlightFinishedEvent;
+    FlightFinishedEvent();
     FlightFinishedEvent.clear();
-    finished();
 }
 
 // The item flies from its cell until the cell in front of a wall, the first living actor, or

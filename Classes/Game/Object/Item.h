@@ -24,8 +24,8 @@ public:
     static Item* create(const tUUID& item);
     bool init(const tUUID& item);
 
-    // Raised once when a throw's flight is over, and emptied first, so that the next throw of the
-    // same item starts with no callbacks.
+    // Raised once when a throw's flight is over, and emptied right after, so that the next throw of
+    // the same item starts with no callbacks.
     TDelegate<void()> FlightFinishedEvent;
 
     using Node::setPosition;
@@ -56,7 +56,7 @@ protected:
 private:
     bool findIconName(std::string& out) const;
     bool isHit() const;
-    // Raises FlightFinishedEvent once with the callbacks it had, which are forgotten.
+    // Raises FlightFinishedEvent once, then forgets its callbacks.
     void finishFlight();
 
     tUUID itemUUID;

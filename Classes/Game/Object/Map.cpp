@@ -45,13 +45,12 @@ bool Map::init() {
 void Map::onEnter() {
     engine::Node::onEnter();
     GameManager* owner = manager();
-    if (m_listening || !owner) {
+    if (m_subscriptions.size() > 0 || !owner) {
         return;
     }
-    m_listening = true;
-    owner->TurnEndedEvent += [this](int turn) { onTurnEnded(turn); };
-    owner->ActorDestroyEvent +=
-        [this](const std::string& id, const Vec2i& cell) { onActorDestroy(id, cell); };
+    m_subscriptions += owner->TurnEndedEvent.Subscribe([this](int turn) { onTurnEnded(turn); });
+    m_subscriptions += owner->ActorDestroyEvent.Subscribe(
+        [this](const std::string& id, const Vec2i& cell) { onActorDestroy(id, cell); });
 }
 
 GameManager* Map::manager() const {

@@ -7,6 +7,7 @@
 #include "Game/Maze/Maze.h"
 #include "Game/Maze/MazeInitialData.h"
 #include "Game/Object/Item.h"
+#include "Game/TDelegate.h"
 #include "Game/Vec2i.h"
 #include "Game/tUUID.h"
 
@@ -145,5 +146,5 @@ private:
     std::vector<Vec2i> m_roomCells;
     std::vector<int> m_tiles = std::vector<int>(kColumns * kRows, 1); // column + row × 18
     Vec2i m_start;
-    bool m_listening = false;
+    TSubscriptions m_subscriptions; // the game manager's turn ends and deaths
 };

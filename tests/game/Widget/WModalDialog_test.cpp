@@ -13,8 +13,8 @@ protected:
         dialog = WModalDialog::create("Go down?");
         ASSERT_NE(dialog, nullptr);
         keep = dialog; // a closed dialog is freed at the end of the frame
-        dialog->YesEvent += [this]() { ++yes; };
-        dialog->NoEvent += [this]() { ++no; };
+        subscriptions += dialog->YesEvent.Subscribe([this]() { ++yes; });
+        subscriptions += dialog->NoEvent.Subscribe([this]() { ++no; });
         manager->AddToViewport(dialog, 10000);
 
         // A listener below the dialog, as the floor's would be.

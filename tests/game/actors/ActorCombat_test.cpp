@@ -143,10 +143,11 @@ TEST_F(ActorCombatTest, AKillIsAnnouncedOnceAndTheBodyFadesAfterItsBlink) {
     Actor* grunt = place("Grunt", kAbove);
     grunt->Damage(29);
     std::vector<int> kills;
-    hero->ActorKilledEvent += [&kills](int index) { kills.push_back(index); };
+    const TSubscription killedSubscription =
+        hero->ActorKilledEvent.Subscribe([&kills](int index) { kills.push_back(index); });
     std::vector<std::pair<std::string, Vec2i>> destroyed;
-    manager->ActorDestroyEvent +=
-        [&destroyed](const std::string& id, const Vec2i& cell) { destroyed.emplace_back(id, cell); };
+    const TSubscription destroyedSubscription = manager->ActorDestroyEvent.Subscribe(
+        [&destroyed](const std::string& id, const Vec2i& cell) { destroyed.emplace_back(id, cell); });
     Actor::Attack(0, grunt->getIndex(), 3);
     EXPECT_TRUE(grunt->IsDead());
     EXPECT_EQ(kills, std::vector<int>{grunt->getIndex()});
@@ -175,7 +176,8 @@ TEST_F(ActorCombatTest, AKillIsAnnouncedOnceAndTheBodyFadesAfterItsBlink) {
 TEST_F(ActorCombatTest, TwoBlinksOfOneDeathDropLootOnce) {
     Actor* grunt = place("Grunt", kAbove);
     int destroyed = 0;
-    manager->ActorDestroyEvent += [&destroyed](const std::string&, const Vec2i&) { ++destroyed; };
+    const TSubscription destroyedSubscription =
+        manager->ActorDestroyEvent.Subscribe([&destroyed](const std::string&, const Vec2i&) { ++destroyed; });
     Actor::Attack(0, grunt->getIndex(), 10);
     Actor::Attack(0, grunt->getIndex(), 25);
     ASSERT_TRUE(grunt->IsDead());

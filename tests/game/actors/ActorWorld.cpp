@@ -171,15 +171,16 @@ void ActorWorld::restartManager() {
     }
     manager = GameManager::create();
     scene->addChild(manager, 0, "GameManager");
-    manager->TurnEndedEvent += [this](int turn) {
+    subscriptions += manager->TurnEndedEvent.Subscribe([this](int turn) {
         ++turnsEnded;
         journal.add("turn " + std::to_string(turn));
-    };
+    });
     // The effects the in-game scene loads: hits and status icons.
     manager->LoadFrameAnimationList("FrameAnimations/InGameEffect.json");
 }
 
 void ActorWorld::TearDown() {
+    subscriptions.Clear();
     engine::Runtime::instance().reset();
     manager = nullptr;
     GameInstance::DestroyInstance();
@@ -205,7 +206,8 @@ Actor* ActorWorld::place(const std::string& id, const Vec2i& cell) {
     actor->SetActionTime(manager->GetActionSecond());
     actor->cureActionEnergy();
     const int index = actor->getIndex();
-    actor->ActionFinishedEvent += [this, index]() { journal.add("done " + std::to_string(index)); };
+    subscriptions += actor->ActionFinishedEvent.Subscribe(
+        [this, index]() { journal.add("done " + std::to_string(index)); });
     if (ScriptedControl* scripted = control(actor)) {
         scripted->journal = &journal;
     }

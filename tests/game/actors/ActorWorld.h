@@ -102,6 +102,8 @@ protected:
     GameManager* manager = nullptr;
     Journal journal;
     int turnsEnded = 0;
+    // The fixture's own listening to the world's events, ended before the world is torn down.
+    TSubscriptions subscriptions;
 
 private:
     std::vector<std::string> m_savedPaths;

@@ -23,10 +23,10 @@ class ActorTest : public ActorWorld {
 protected:
     void SetUp() override {
         ActorWorld::SetUp();
-        manager->ActorParameterChangedEvent +=
+        subscriptions += manager->ActorParameterChangedEvent.Subscribe(
             [this](int index, const std::string& name, float before, float requested) {
                 changes.push_back({index, name, before, requested});
-            };
+            });
     }
 
     std::vector<ParameterChange> changes;
@@ -168,7 +168,8 @@ TEST_F(ActorTest, AttackAndDefenseStrengths) {
 TEST_F(ActorTest, SetPositionOrdersByRowAndCarriesTheShadow) {
     Actor* hero = place("Hero", {2, 4});
     std::vector<engine::ScreenPoint> seen;
-    hero->PositionChangedEvent += [&seen](const engine::ScreenPoint& at) { seen.push_back(at); };
+    const TSubscription seenSubscription =
+        hero->PositionChangedEvent.Subscribe([&seen](const engine::ScreenPoint& at) { seen.push_back(at); });
     hero->setPosition(positionOf({3, 9}));
     EXPECT_EQ(hero->getLocalZOrder(), (1000 - 9) * 10 + 5);
     EXPECT_EQ(hero->GetShadowSprite()->getPosition(), positionOf({3, 9}) + engine::ScreenPoint(0.0f, -16.0f));

@@ -138,9 +138,10 @@ TEST_F(TurnLoopTest, KilledEnemyKeepsItsSlotUntilTheTurnEndAndIsNotAskedAgain) {
     victim->Damage(29);
     const engine::Ref<Actor> keep(victim);
     bool listedAtTurnEnd = false;
-    manager->TurnEndedEvent += [this, victim, &listedAtTurnEnd](int) {
-        listedAtTurnEnd = manager->GetActor(1) == victim && manager->GetActor(Vec2i(4, 12)) == victim;
-    };
+    const TSubscription turnEndSubscription =
+        manager->TurnEndedEvent.Subscribe([this, victim, &listedAtTurnEnd](int) {
+            listedAtTurnEnd = manager->GetActor(1) == victim && manager->GetActor(Vec2i(4, 12)) == victim;
+        });
 
     control(hero)->answer(attackToward(eDirection::back));
     EXPECT_TRUE(victim->IsDead());
@@ -165,9 +166,9 @@ TEST_F(TurnLoopTest, PlayersDeathEndsTheTurnAndNoCycleFollows) {
     hero->UpdateParameterValue("HP", Op::Subtract, 219);
     const engine::Ref<Actor> keep(hero);
     bool deadAtTurnEnd = false;
-    manager->TurnEndedEvent += [this, &deadAtTurnEnd](int) {
+    const TSubscription turnEndSubscription = manager->TurnEndedEvent.Subscribe([this, &deadAtTurnEnd](int) {
         deadAtTurnEnd = manager->GetActor(0) && manager->GetActor(0)->IsDead();
-    };
+    });
     control(hero)->answer(waitTurn());
     ASSERT_TRUE(turnEnded(1));
     EXPECT_TRUE(deadAtTurnEnd) << "the scene sees the dead player at the turn end";

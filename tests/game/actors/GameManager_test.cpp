@@ -107,7 +107,8 @@ TEST_F(GameManagerTest, DamagedSettingsFallBackToSensibleValues) {
 
 TEST_F(GameManagerTest, MessageLogKeepsTheNewestFirst) {
     std::vector<std::string> announced;
-    manager->MessageLogAddedEvent += [&announced](std::string line) { announced.push_back(line); };
+    const TSubscription announcedSubscription = manager->MessageLogAddedEvent.Subscribe(
+        [&announced](std::string line) { announced.push_back(line); });
     manager->LogMessage("2", {{"<ItemName>", "A"}});
     manager->LogMessage("3", {{"<ItemName>", "B"}});
     manager->LogMessage("Unknown", {{"<ItemName>", "X"}});
@@ -145,7 +146,8 @@ TEST_F(GameManagerTest, NextFloorStartsTheTurnCountAgain) {
     Actor* hero = place("Hero", {0, 0});
     control(hero)->fallback = actortest::waitForInput();
     std::vector<int> floors;
-    manager->FloorChangedEvent += [&floors](int floor) { floors.push_back(floor); };
+    const TSubscription floorsSubscription =
+        manager->FloorChangedEvent.Subscribe([&floors](int floor) { floors.push_back(floor); });
     control(hero)->answer(actortest::waitTurn());
     ASSERT_TRUE(stepUntil([this]() { return turnsEnded == 1; }));
     EXPECT_EQ(manager->GetTurnNumber(), 2);

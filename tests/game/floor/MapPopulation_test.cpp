@@ -78,8 +78,8 @@ TEST_F(MapPopulationTest, AFloorWithoutEnemiesToSpawnSpawnsNone) {
 
 TEST_F(MapPopulationTest, ANewEnemyAppearsAfterEveryTwentiethTurn) {
     std::vector<size_t> enemiesAtTurnEnd;
-    manager->TurnEndedEvent +=
-        [this, &enemiesAtTurnEnd](int) { enemiesAtTurnEnd.push_back(enemies().size()); };
+    const TSubscription turnEndSubscription = manager->TurnEndedEvent.Subscribe(
+        [this, &enemiesAtTurnEnd](int) { enemiesAtTurnEnd.push_back(enemies().size()); });
     hero->requestAction();
     ASSERT_TRUE(stepUntil([this]() { return turnsEnded >= 41; }, 4000));
     for (size_t turn = 1; turn <= 41; ++turn) {

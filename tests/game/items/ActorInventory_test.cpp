@@ -15,7 +15,8 @@ protected:
         FloorWorld::SetUp();
         hero = place("Hero", kHeroCell);
         holdTurnLoop();
-        manager->InventoryChangedEvent += [this](int index) { changes.push_back(index); };
+        subscriptions +=
+            manager->InventoryChangedEvent.Subscribe([this](int index) { changes.push_back(index); });
     }
 
     bool finished() const { return journal.count("done 0") > 0; }

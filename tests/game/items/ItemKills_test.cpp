@@ -39,12 +39,14 @@ TEST_F(ItemKillTest, AKillByAThrownOrShotItemIsTheThrowersOnce) {
     std::vector<std::string> order;
     int victimIndex = -1;
     int destroyed = 0;
-    hero->ActorKilledEvent += [&](int killed) {
+    const TSubscription killedSubscription = hero->ActorKilledEvent.Subscribe([&](int killed) {
         const Actor* listed = manager->GetActor(killed);
         order.push_back("killed " + std::to_string(killed) + (listed && listed->IsDead() ? " listed" : ""));
-    };
-    manager->TurnEndedEvent += [&order](int) { order.push_back("turn end"); };
-    manager->ActorDestroyEvent += [&destroyed](const std::string&, const Vec2i&) { ++destroyed; };
+    });
+    const TSubscription turnEndSubscription =
+        manager->TurnEndedEvent.Subscribe([&order](int) { order.push_back("turn end"); });
+    const TSubscription destroyedSubscription =
+        manager->ActorDestroyEvent.Subscribe([&destroyed](const std::string&, const Vec2i&) { ++destroyed; });
     for (const Case& c : cases) {
         SCOPED_TRACE(c.item);
         const engine::Ref<Actor> victim = dummy(ahead(kHeroCell, eDirection::back, 3), "Weakling");

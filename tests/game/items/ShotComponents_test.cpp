@@ -76,10 +76,12 @@ TEST_F(ShotTest, ABulletFromInFrontOfAWallHitsNothing) {
     setTile(wall.x, wall.y / 2, 1);
     std::vector<int> destroyed;
     engine::Ref<MagicGunBullet> bullet;
+    TSubscription destroyedSubscription;
     ASSERT_TRUE(act([&](Actor& actor) {
         bullet = MagicGunBullet::create();
         bullet->setPosition(actor.getPosition());
-        bullet->BulletDestroyedEvent += [&destroyed](int hit) { destroyed.push_back(hit); };
+        destroyedSubscription =
+            bullet->BulletDestroyedEvent.Subscribe([&destroyed](int hit) { destroyed.push_back(hit); });
         layer->addChild(bullet);
         bullet->Shot(eDirection::back);
         actor.Wait();

@@ -105,7 +105,8 @@ TEST_F(ThrowTest, OneDartFliesFromAStack) {
     Actor* target = dummy(ahead(kHeroCell, eDirection::back, 2));
     const tUUID stack = give(hero, "Darts", 3);
     std::vector<int> inventoryChanges;
-    manager->InventoryChangedEvent += [&inventoryChanges](int index) { inventoryChanges.push_back(index); };
+    const TSubscription changesSubscription = manager->InventoryChangedEvent.Subscribe(
+        [&inventoryChanges](int index) { inventoryChanges.push_back(index); });
     ASSERT_TRUE(throwItem(stack));
     EXPECT_EQ(slots(hero)[0], stack);
     EXPECT_EQ(amountOf(stack), 2);

@@ -57,10 +57,10 @@ void PlayerWorld::SetUp() {
     player = manager->AddActor("Player");
     ASSERT_NE(player, nullptr);
     // The in-game scene's camera: the player stays at the centre of the visible area.
-    player->PositionChangedEvent += [this](const engine::ScreenPoint& at) {
+    subscriptions += player->PositionChangedEvent.Subscribe([this](const engine::ScreenPoint& at) {
         const engine::Size visible = engine::Runtime::instance().getVisibleSize();
         layer->setPosition(visible.width / 2.0f - at.x, visible.height / 2.0f - at.y);
-    };
+    });
     int x = 0;
     int y = 0;
     manager->GetMapInstance()->GetStartIndex(x, y);
@@ -96,7 +96,8 @@ Actor* PlayerWorld::putOnFloor(const std::string& id, const Vec2i& cell) {
     actor->SetActionTime(manager->GetActionSecond());
     actor->cureActionEnergy();
     const int index = actor->getIndex();
-    actor->ActionFinishedEvent += [this, index]() { journal.add("done " + std::to_string(index)); };
+    subscriptions += actor->ActionFinishedEvent.Subscribe(
+        [this, index]() { journal.add("done " + std::to_string(index)); });
     if (actortest::ScriptedControl* scripted = control(actor)) {
         scripted->journal = &journal;
     }

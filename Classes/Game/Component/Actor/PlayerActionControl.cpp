@@ -80,8 +80,8 @@ bool PlayerActionControl::init() {
                           "no game manager; item commands will not reach the player");
         return true;
     }
-    manager->ExecItemCommandRequestedEvent +=
-        whileAlive([this](int actorIndex, tUUID item, std::string command) {
+    m_subscriptions += manager->ExecItemCommandRequestedEvent.Subscribe(
+        [this](int actorIndex, tUUID item, std::string command) {
             onExecItemCommandRequested(actorIndex, std::move(item), std::move(command));
         });
     return true;
@@ -118,9 +118,9 @@ void PlayerActionControl::onEnter() {
     }
     m_touchListenerInstalled = true;
     installTouchListener();
-    actor->ActionFinishedEvent += whileAlive([this]() { onParentActionFinished(); });
+    m_subscriptions += actor->ActionFinishedEvent.Subscribe([this]() { onParentActionFinished(); });
     actor->setOutputLogEnabled(true);
-    actor->ActorKilledEvent += whileAlive([this](int killed) { onActorKilled(killed); });
+    m_subscriptions += actor->ActorKilledEvent.Subscribe([this](int killed) { onActorKilled(killed); });
 }
 
 // The finger that was down when the actor left the scene can no longer be released here (nothing
@@ -314,12 +314,12 @@ bool PlayerActionControl::askNextFloor() {
     if (!dialog) {
         return false;
     }
-    dialog->YesEvent += whileAlive([]() {
+    m_subscriptions += dialog->YesEvent.Subscribe([]() {
         if (GameManager* current = GetGameManager()) {
             current->NextFloorRequestedEvent();
         }
     });
-    dialog->NoEvent += whileAlive([this]() {
+    m_subscriptions += dialog->NoEvent.Subscribe([this]() {
         Actor* actor = getParentActor();
         GameManager* current = GetGameManager();
         if (!actor || !current) {

@@ -4,13 +4,12 @@
 #include "Engine/Core/Types.h"
 #include "Engine/Scene/Sprite.h"
 #include "Game/Component/Actor/ActorComponent.h"
+#include "Game/TDelegate.h"
 #include "Game/Vec2i.h"
 #include "Game/tUUID.h"
 
 #include <functional>
-#include <memory>
 #include <string>
-#include <utility>
 #include <vector>
 
 namespace engine {
@@ -118,16 +117,6 @@ private:
     void readBookkeepingSettings();
     void levelUp(const tPlayerEXPTable& from, const tPlayerEXPTable& to);
 
-    // Callbacks given to objects that may outlive this control (the game manager's and the actor's
-    // events, the dialog) do nothing once it is gone.
-    template <typename Fn> auto whileAlive(Fn fn) const {
-        return [alive = std::weak_ptr<const bool>(m_alive), fn](auto&&... args) {
-            if (!alive.expired()) {
-                fn(std::forward<decltype(args)>(args)...);
-            }
-        };
-    }
-
     engine::Scheduler* m_scheduler = nullptr; // the engine's, which lives as long as the program
     bool m_entered = false;                   // in the running scene
     bool m_touchListenerInstalled = false;
@@ -149,5 +138,7 @@ private:
     float m_cureHPRate = 0.0f;
     int m_useMPActionCount = 0;
     engine::Ref<engine::TouchListener> m_touchListener;
-    std::shared_ptr<const bool> m_alive = std::make_shared<const bool>(true);
+    // The game manager's item commands, the actor's events and the stairs question: they end with
+    // the control.
+    TSubscriptions m_subscriptions;
 };

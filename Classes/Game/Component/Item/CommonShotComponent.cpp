@@ -23,7 +23,8 @@ bool CommonShotComponent::OnShot(int actorIndex) {
     if (MagicGunBullet* bullet = MagicGunBullet::create()) {
         bullet->setPosition(shooter->getPosition());
         const tUUID gun = itemUUID;
-        bullet->BulletDestroyedEvent += [gun](int hit) { onBulletDestroyed(gun, hit); };
+        m_bulletDestroyed =
+            bullet->BulletDestroyedEvent.Subscribe([gun](int hit) { onBulletDestroyed(gun, hit); });
         if (engine::Node* layer = shooter->getParent()) {
             layer->addChild(bullet);
         }

@@ -22,7 +22,7 @@ bool CommonThrowComponent::OnThrown(int actorIndex) {
         return false;
     }
     LogItemMessage("6", itemUUID);
-    LaunchThrow(*node, *thrower);
+    m_flightFinished = LaunchThrow(*node, *thrower);
     GetGameManager()->PlaySE(eSEType::ThrowItem);
     return true;
 }

@@ -1,6 +1,7 @@
 #pragma once
 
 #include "Game/Component/Item/ItemComponent.h"
+#include "Game/TDelegate.h"
 
 // "CommonThrow": carries out "THROW" for a single item, which hits the actor it reaches with chance
 // HitDexterity.
@@ -17,4 +18,5 @@ public:
 
 private:
     float m_hitDexterity;
+    TSubscription m_flightFinished; // the thrower's action ends with the last flight
 };

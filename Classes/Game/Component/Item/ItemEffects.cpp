@@ -115,8 +115,9 @@ Item* PlaceForThrow(Actor& thrower, const tUUID& item) {
     return lying.node;
 }
 
-void LaunchThrow(Item& node, Actor& thrower) {
+TSubscription LaunchThrow(Item& node, Actor& thrower) {
     const engine::Ref<Actor> keeper = &thrower;
-    node.FlightFinishedEvent += [keeper]() { keeper->onActionFinished(); };
+    TSubscription finished = node.FlightFinishedEvent.Subscribe([keeper]() { keeper->onActionFinished(); });
     node.Throw(thrower.GetDirection());
+    return finished;
 }

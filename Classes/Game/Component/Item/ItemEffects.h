@@ -4,6 +4,7 @@
 #include "Game/GameFunctions.h"
 #include "Game/Object/GameManager.h"
 #include "Game/Object/StatusEffect.h"
+#include "Game/TDelegate.h"
 #include "Game/tUUID.h"
 
 #include <string>
@@ -56,5 +57,6 @@ void HitForThePlayer(int targetIndex, int damage);
 // Throwing: a held item goes down on the thrower's cell first; then the node of the item lying on
 // the floor, or null (with an assertion line) when it lies nowhere or the floor has no view.
 Item* PlaceForThrow(Actor& thrower, const tUUID& item);
-// Starts the node's flight in the thrower's facing; the thrower's action ends with the flight.
-void LaunchThrow(Item& node, Actor& thrower);
+// Starts the node's flight in the thrower's facing; the thrower's action ends with the flight, for
+// as long as the throwing component keeps the subscription.
+[[nodiscard]] TSubscription LaunchThrow(Item& node, Actor& thrower);

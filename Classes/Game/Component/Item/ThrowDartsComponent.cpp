@@ -43,7 +43,7 @@ bool ThrowDartsComponent::OnThrown(int actorIndex) {
     }
     node->StartAnimation(ItemFlightAnimationName("Darts", thrower->GetDirection()));
     LogItemMessage("6", flying);
-    LaunchThrow(*node, *thrower);
+    m_flightFinished = LaunchThrow(*node, *thrower);
     manager->InventoryChangedEvent(actorIndex);
     manager->PlaySE(eSEType::ThrowDarts);
     return true;

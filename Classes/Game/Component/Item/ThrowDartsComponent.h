@@ -1,6 +1,7 @@
 #pragma once
 
 #include "Game/Component/Item/ItemComponent.h"
+#include "Game/TDelegate.h"
 
 // "ThrowDarts": carries out "THROW" for a stack of darts: one dart flies, hitting with chance HitDexterity.
 class ThrowDartsComponent : public ItemComponent {
@@ -20,4 +21,5 @@ public:
 
 private:
     float m_hitDexterity;
+    TSubscription m_flightFinished; // the thrower's action ends with the last flight
 };
