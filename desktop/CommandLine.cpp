@@ -10,18 +10,20 @@ namespace {
 constexpr long kMaxWindowSide = 16384;
 // About a week of frames at 30 per second: a typo of a few extra digits is caught.
 constexpr long kMaxFrames = 20000000;
+constexpr long long kMaxSeed = 4294967295LL;
 
-bool parseWhole(const std::string& text, long low, long high, int& out) {
+template <typename Number>
+bool parseWhole(const std::string& text, long long low, long long high, Number& out) {
     if (text.empty() || text[0] == '+' || text[0] == '-' || text[0] == ' ') {
         return false;
     }
     errno = 0;
     char* end = nullptr;
-    const long value = std::strtol(text.c_str(), &end, 10);
+    const long long value = std::strtoll(text.c_str(), &end, 10);
     if (errno != 0 || *end != '\0' || value < low || value > high) {
         return false;
     }
-    out = static_cast<int>(value);
+    out = static_cast<Number>(value);
     return true;
 }
 
@@ -41,6 +43,10 @@ std::string usage() {
            "  --screenshot FILE    write the last frame to FILE (PNG) and exit\n"
            "  --frames N           run N frames, then exit (1 with --screenshot unless given)\n"
            "  --headless           no window, no GL, no sound device; a virtual clock\n"
+           "  --seed N             seed every random draw with N (0 to 4294967295): same seed and\n"
+           "                       same input, same run\n"
+           "  --input FILE         play the pointer events of FILE (one a line: seconds, down|move|up|tap,\n"
+           "                       x and y in window pixels from the top left; # starts a comment)\n"
            "  --help               this text\n";
 }
 
@@ -60,7 +66,7 @@ CommandLine parseCommandLine(const std::vector<std::string>& arguments) {
         } else if (flag == "--headless") {
             options.headless = true;
         } else if (flag == "--window" || flag == "--resources" || flag == "--screenshot" ||
-                   flag == "--frames") {
+                   flag == "--frames" || flag == "--seed" || flag == "--input") {
             if (!hasValue) {
                 result.error = flag + " needs a value";
                 break;
@@ -73,14 +79,20 @@ CommandLine parseCommandLine(const std::vector<std::string>& arguments) {
             } else if (flag == "--frames" && !parseWhole(given, 1, kMaxFrames, options.frames)) {
                 result.error =
                     "--frames wants a whole number of frames from 1 to 20000000, not \"" + given + "\"";
-            } else if ((flag == "--resources" || flag == "--screenshot") && given.empty()) {
+            } else if (flag == "--seed" && !parseWhole(given, 0, kMaxSeed, options.seed)) {
+                result.error = "--seed wants a whole number from 0 to 4294967295, not \"" + given + "\"";
+            } else if ((flag == "--resources" || flag == "--screenshot" || flag == "--input") &&
+                       given.empty()) {
                 result.error = flag + " needs a non-empty path";
             }
+            options.seeded = options.seeded || flag == "--seed";
             framesGiven = framesGiven || flag == "--frames";
             if (flag == "--resources") {
                 options.resourcesDir = given;
             } else if (flag == "--screenshot") {
                 options.screenshotFile = given;
+            } else if (flag == "--input") {
+                options.inputFile = given;
             }
         } else {
             result.error = "unknown argument \"" + flag + "\" (try --help)";

@@ -1,5 +1,6 @@
 #pragma once
 
+#include <cstdint>
 #include <string>
 #include <vector>
 
@@ -15,6 +16,10 @@ struct DesktopOptions {
     int frames = 0; // 0: run until the window is closed
     bool headless = false;
     bool help = false;
+    // Seeds every random generator of the game, so that a run can be played again.
+    bool seeded = false;
+    uint32_t seed = 0;
+    std::string inputFile; // a script of pointer events to play; empty: none
 };
 
 struct CommandLine {

@@ -1,6 +1,6 @@
 #include "DesktopLoop.h"
 
-#include "FirstScene.h"
+#include "InputScript.h"
 
 #include "Engine/Audio/Audio.h"
 #include "Engine/Audio/NullAudio.h"
@@ -13,7 +13,6 @@
 #include "Engine/Runtime/SdlPngWriter.h"
 
 #include <chrono>
-#include <memory>
 #include <thread>
 #include <vector>
 
@@ -37,38 +36,77 @@ bool writeScreenshot(engine::Renderer& renderer, const std::string& path) {
     return engine::writePng(path, width, height, rgba);
 }
 
-int runWindowed(const DesktopOptions& options, Runtime& runtime) {
-    engine::SdlWindowOptions window;
-    window.width = options.windowWidth;
-    window.height = options.windowHeight;
-    window.fullscreen = options.fullscreen;
-    std::unique_ptr<engine::SdlBackend> created = engine::SdlBackend::create(window);
-    if (!created) {
+Runtime::ViewFactory windowFactory(const DesktopOptions& options) {
+    return [options](const std::string& name,
+                     const engine::GLContextAttributes& attributes) -> std::unique_ptr<engine::Backend> {
+        engine::SdlWindowOptions window;
+        window.title = name;
+        window.width = options.windowWidth;
+        window.height = options.windowHeight;
+        window.fullscreen = options.fullscreen;
+        window.attributes = attributes;
+        return engine::SdlBackend::create(window);
+    };
+}
+
+Runtime::ViewFactory headlessFactory(const DesktopOptions& options) {
+    const engine::Size frame(static_cast<float>(options.windowWidth),
+                             static_cast<float>(options.windowHeight));
+    return
+        [frame](const std::string&, const engine::GLContextAttributes&) -> std::unique_ptr<engine::Backend> {
+            return std::make_unique<engine::HeadlessBackend>(frame);
+        };
+}
+
+// The pace of the loop. A script, a headless run or a counted run of frames takes a virtual clock,
+// every frame exactly one frame interval long, so that it plays the same on a slow machine and a
+// fast one; only a player at the window runs on the real clock.
+class FrameClock {
+public:
+    FrameClock(const DesktopOptions& options, InputScriptPlayer* script)
+        : m_virtual(options.headless || options.frames > 0 || script), m_script(script) {}
+
+    void runFrame(Runtime& runtime) {
+        if (m_script) {
+            m_script->postDue(m_seconds, runtime);
+        }
+        if (m_virtual) {
+            m_seconds += runtime.getFrameInterval();
+            runtime.step(runtime.getFrameInterval());
+        } else {
+            runtime.frame();
+        }
+    }
+    bool isVirtual() const { return m_virtual; }
+
+private:
+    bool m_virtual;
+    InputScriptPlayer* m_script;
+    double m_seconds = 0.0; // virtual time from the start
+};
+
+int runWindowed(const DesktopOptions& options, Runtime& runtime, FrameClock& clock) {
+    engine::SdlBackend* backend = dynamic_cast<engine::SdlBackend*>(&runtime.getBackend());
+    if (!backend) {
         engine::log("Gloomhold: no window could be opened; --headless runs without one");
         return 1;
     }
-    engine::SdlBackend& backend = *created;
-    runtime.setBackend(std::move(created));
-    if (auto mixer = engine::SdlMixerAudio::open()) {
-        engine::setAudio(std::move(mixer));
-    }
-    installLifecycleHandlers(runtime);
-    startFirstScene(runtime);
-
+    // Counted frames (a screenshot) are drawn as fast as they can be; a player's frames are paced.
+    const bool paced = options.frames == 0;
     engine::SdlFramePacer pacer(runtime.getFrameInterval());
     for (int frame = 1; !runtime.isQuitRequested(); ++frame) {
         const bool last = options.frames > 0 && frame == options.frames;
-        backend.getGlRenderer().setKeepFramePixels(last && !options.screenshotFile.empty());
-        runtime.frame();
+        backend->getGlRenderer().setKeepFramePixels(last && !options.screenshotFile.empty());
+        clock.runFrame(runtime);
         if (last) {
             break;
         }
-        if (runtime.isAnimating()) {
-            pacer.setInterval(runtime.getFrameInterval());
-            backend.sleep(pacer.secondsToWait(backend.now()));
-        } else {
-            backend.waitForEvents(kBackgroundWait);
+        if (!runtime.isAnimating()) {
+            backend->waitForEvents(kBackgroundWait);
             pacer.restart();
+        } else if (paced) {
+            pacer.setInterval(runtime.getFrameInterval());
+            backend->sleep(pacer.secondsToWait(backend->now()));
         }
     }
     const bool written = options.screenshotFile.empty() ||
@@ -76,13 +114,9 @@ int runWindowed(const DesktopOptions& options, Runtime& runtime) {
     return written ? 0 : 1;
 }
 
-int runHeadless(const DesktopOptions& options, Runtime& runtime) {
-    runtime.setBackend(std::make_unique<engine::HeadlessBackend>(
-        engine::Size(static_cast<float>(options.windowWidth), static_cast<float>(options.windowHeight))));
-    installLifecycleHandlers(runtime);
-    startFirstScene(runtime);
+int runHeadless(const DesktopOptions& options, Runtime& runtime, FrameClock& clock) {
     for (int frame = 1; !runtime.isQuitRequested(); ++frame) {
-        runtime.step(runtime.getFrameInterval());
+        clock.runFrame(runtime);
         if (options.frames > 0 && frame == options.frames) {
             break;
         }
@@ -96,25 +130,25 @@ int runHeadless(const DesktopOptions& options, Runtime& runtime) {
 
 } // namespace
 
-void installLifecycleHandlers(Runtime& runtime) {
-    runtime.setLifecycleHandlers(
-        [&runtime] {
-            engine::log("Gloomhold: in the background; frames stopped, music paused");
-            runtime.stopAnimation();
-            engine::audio().pauseMusic();
-        },
-        [&runtime] {
-            engine::log("Gloomhold: back in the foreground; frames and music go on");
-            runtime.startAnimation();
-            engine::audio().resumeMusic();
-        });
-}
-
-int runDesktop(const DesktopOptions& options) {
+int runDesktop(const DesktopOptions& options, const InputScript& input,
+               std::unique_ptr<engine::Application> application) {
     Runtime& runtime = Runtime::instance();
-    const int status = options.headless ? runHeadless(options, runtime) : runWindowed(options, runtime);
-    // The window, the GL context and the sound device go before the process's static teardown,
-    // while everything that refers to them is still alive.
+    std::unique_ptr<InputScriptPlayer> script;
+    if (!options.inputFile.empty()) {
+        script = std::make_unique<InputScriptPlayer>(input.events);
+    }
+    FrameClock clock(options, script.get());
+    runtime.setViewFactory(options.headless ? headlessFactory(options) : windowFactory(options));
+    if (!options.headless) {
+        if (auto mixer = engine::SdlMixerAudio::open()) {
+            engine::setAudio(std::move(mixer));
+        }
+    }
+    runtime.launch(std::move(application));
+    const int status =
+        options.headless ? runHeadless(options, runtime, clock) : runWindowed(options, runtime, clock);
+    // The application and the scene go first, then the window, the GL context and the sound device,
+    // before the process's static teardown, while everything that refers to them is still alive.
     runtime.reset();
     engine::setAudio(std::make_unique<engine::NullAudio>());
     return status;

@@ -1,19 +1,21 @@
 #pragma once
 
 #include "CommandLine.h"
+#include "InputScript.h"
+
+#include <memory>
 
 namespace engine {
-class Runtime;
+class Application;
 }
 
 namespace desktop {
 
-// Going to the background stops the frame loop and pauses the music; coming back restarts both,
-// where they were.
-void installLifecycleHandlers(engine::Runtime& runtime);
-
-// Runs the program as the options say, from opening the window to closing it, and returns the
-// process's exit status: 0, or 1 when the window, the first scene or the screenshot failed.
-int runDesktop(const DesktopOptions& options);
+// Runs the application as the options say, playing the script's pointer events (none when empty),
+// from opening the window (or the headless view) to closing it, and returns the process's exit status: 0, or
+// 1 when no window could be opened or the screenshot could not be written. The application goes before the
+// window, the GL context and the sound device.
+int runDesktop(const DesktopOptions& options, const InputScript& input,
+               std::unique_ptr<engine::Application> application);
 
 } // namespace desktop

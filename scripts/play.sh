@@ -10,7 +10,14 @@ cmake -S "$root" -B "$build" -G Ninja -DCMAKE_BUILD_TYPE=Release \
   -DGLOOMHOLD_TESTS=OFF -DGLOOMHOLD_BENCHMARKS=OFF >/dev/null
 cmake --build "$build" --target gloomhold
 
-if [ -z "${DISPLAY:-}" ] && [ -z "${WAYLAND_DISPLAY:-}" ] && [ -z "${SDL_VIDEODRIVER:-}" ]; then
+# Runs without a window (headless, or only printing the flags) need no display.
+needs_display=yes
+for arg in "$@"; do
+  case "$arg" in
+    --headless|--help|-h) needs_display=no ;;
+  esac
+done
+if [ "$needs_display" = yes ] && [ -z "${DISPLAY:-}" ] && [ -z "${WAYLAND_DISPLAY:-}" ] && [ -z "${SDL_VIDEODRIVER:-}" ]; then
   echo "No display found (DISPLAY and WAYLAND_DISPLAY are empty)." >&2
   echo "Run this from a desktop session, or try: SDL_VIDEODRIVER=offscreen $build/desktop/gloomhold --screenshot shot.png --frames 60" >&2
   exit 1

@@ -1,12 +1,11 @@
 #include "Game/Random.h"
 
-#include <random>
+#include <limits>
 
 namespace {
 
 std::mt19937& generator() {
-    static std::random_device device("default");
-    static std::mt19937 engine(device());
+    static std::mt19937 engine = CreateRandomGenerator();
     return engine;
 }
 
@@ -21,4 +20,25 @@ float GetRandom() {
 
 void ReseedRandom(uint32_t seed) {
     generator().seed(seed);
+}
+
+std::mt19937 CreateRandomGenerator() {
+    std::random_device device("default");
+    return std::mt19937(device());
+}
+
+// Draws beyond the largest whole number of spans are thrown back, so that no value comes up more
+// often than another.
+int UniformInteger(std::mt19937& generator, int first, int last) {
+    if (last <= first) {
+        return first;
+    }
+    const uint64_t span = static_cast<uint64_t>(static_cast<int64_t>(last) - first) + 1;
+    const uint64_t range = uint64_t{std::numeric_limits<uint32_t>::max()} + 1;
+    const uint64_t limit = range - range % span;
+    uint64_t draw = generator();
+    while (draw >= limit) {
+        draw = generator();
+    }
+    return static_cast<int>(static_cast<int64_t>(first) + static_cast<int64_t>(draw % span));
 }

@@ -2,6 +2,7 @@
 
 #include <cmath>
 #include <gtest/gtest.h>
+#include <limits>
 #include <random>
 
 TEST(RandomTest, DrawsAreTheLow24BitsOfTheGeneratorAsAFraction) {
@@ -27,4 +28,33 @@ TEST(RandomTest, FractionsStayBelowOneOnMultiplesOfTheSmallestStep) {
         }
     }
     EXPECT_GE(smallest, 1.0f / 16777216.0f);
+}
+
+TEST(RandomTest, UniformIntegersCoverTheirRangeEvenlyAndAnEmptyRangeGivesItsFirst) {
+    std::mt19937 generator(99u);
+    int counts[6] = {};
+    for (int i = 0; i < 60000; ++i) {
+        const int value = UniformInteger(generator, 5, 10);
+        ASSERT_GE(value, 5);
+        ASSERT_LE(value, 10);
+        ++counts[value - 5];
+    }
+    for (const int count : counts) {
+        EXPECT_NEAR(count, 10000, 500);
+    }
+    EXPECT_EQ(UniformInteger(generator, 3, 3), 3);
+    EXPECT_EQ(UniformInteger(generator, 4, 2), 4);
+    const int wide =
+        UniformInteger(generator, std::numeric_limits<int>::min(), std::numeric_limits<int>::max());
+    EXPECT_GE(wide, std::numeric_limits<int>::min());
+}
+
+// The draws are the generator's own numbers reduced in a fixed way, not a library's distribution,
+// so a seed gives the same floors with every standard library.
+TEST(RandomTest, UniformIntegersFollowTheGeneratorsOutputExactly) {
+    std::mt19937 generator(1u);
+    std::mt19937 expected(1u);
+    for (int i = 0; i < 100; ++i) {
+        ASSERT_EQ(UniformInteger(generator, 0, 9), static_cast<int>(expected() % 10)) << i;
+    }
 }

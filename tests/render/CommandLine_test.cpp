@@ -21,6 +21,16 @@ TEST(CommandLine, ReadsEveryFlag) {
     EXPECT_FALSE(line.options.headless);
 }
 
+TEST(CommandLine, ReadsTheSeedAndTheInputScript) {
+    const CommandLine line = parseCommandLine({"--seed", "4294967295", "--input", "walk.txt"});
+    ASSERT_TRUE(line.ok()) << line.error;
+    EXPECT_TRUE(line.options.seeded);
+    EXPECT_EQ(line.options.seed, 4294967295u);
+    EXPECT_EQ(line.options.inputFile, "walk.txt");
+    EXPECT_FALSE(parseCommandLine({}).options.seeded);
+    EXPECT_TRUE(parseCommandLine({"--seed", "0"}).options.seeded);
+}
+
 TEST(CommandLine, DefaultsWithoutArguments) {
     const CommandLine line = parseCommandLine({});
     ASSERT_TRUE(line.ok());
@@ -59,6 +69,11 @@ TEST(CommandLine, RefusesBadArgumentsWithAMessageNamingThem) {
         {{"--resources", ""}, "non-empty"},
         {{"--headless", "--screenshot", "a.png"}, "--headless"},
         {{"--fps", "60"}, "\"--fps\""},
+        {{"--seed"}, "--seed needs a value"},
+        {{"--seed", "-1"}, "\"-1\""},
+        {{"--seed", "4294967296"}, "\"4294967296\""},
+        {{"--seed", "seven"}, "\"seven\""},
+        {{"--input", ""}, "non-empty"},
         {{"shot.png"}, "\"shot.png\""},
     };
     for (const Case& c : cases) {
@@ -71,8 +86,8 @@ TEST(CommandLine, RefusesBadArgumentsWithAMessageNamingThem) {
 TEST(CommandLine, HelpIsAskedForAndDescribesEveryFlag) {
     EXPECT_TRUE(parseCommandLine({"--help"}).options.help);
     EXPECT_TRUE(parseCommandLine({"-h"}).options.help);
-    for (const char* flag :
-         {"--window", "--fullscreen", "--resources", "--screenshot", "--frames", "--headless"}) {
+    for (const char* flag : {"--window", "--fullscreen", "--resources", "--screenshot", "--frames",
+                             "--headless", "--seed", "--input"}) {
         EXPECT_NE(usage().find(flag), std::string::npos) << flag;
     }
 }

@@ -28,10 +28,56 @@ Runtime::Runtime() : backend_(std::make_unique<HeadlessBackend>()) {
     applyFramePixels(backend_->getFramePixels());
 }
 
+// --- The application ---
+
+bool Runtime::launch(std::unique_ptr<Application> application) {
+    if (!application) {
+        log("Runtime::launch: no application given");
+        return false;
+    }
+    application_ = std::move(application);
+    contextAttributes_ = application_->initGLContextAttrs();
+    return application_->applicationDidFinishLaunching();
+}
+
+void Runtime::onEnterBackground() {
+    if (application_) {
+        application_->applicationDidEnterBackground();
+    } else {
+        stopAnimation();
+    }
+}
+
+void Runtime::onEnterForeground() {
+    if (application_) {
+        application_->applicationWillEnterForeground();
+    } else {
+        startAnimation();
+    }
+}
+
+// --- Back end and view ---
+
 void Runtime::setBackend(std::unique_ptr<Backend> backend) {
+    hasView_ = backend != nullptr;
     backend_ = backend ? std::move(backend) : std::make_unique<HeadlessBackend>();
     lastFrameTime_ = backend_->now();
     applyFramePixels(backend_->getFramePixels());
+}
+
+bool Runtime::createView(const std::string& windowName) {
+    if (!viewFactory_) {
+        log("Runtime::createView: the platform makes no views; \"%s\" runs without a window",
+            windowName.c_str());
+        return false;
+    }
+    std::unique_ptr<Backend> view = viewFactory_(windowName, contextAttributes_);
+    if (!view) {
+        log("Runtime::createView: no render view could be made for \"%s\"", windowName.c_str());
+        return false;
+    }
+    setBackend(std::move(view));
+    return true;
 }
 
 // --- Scenes ---
@@ -97,12 +143,6 @@ void Runtime::startAnimation() {
     }
 }
 
-void Runtime::setLifecycleHandlers(std::function<void()> onEnterBackground,
-                                   std::function<void()> onEnterForeground) {
-    onEnterBackground_ = std::move(onEnterBackground);
-    onEnterForeground_ = std::move(onEnterForeground);
-}
-
 void Runtime::frame() {
     // Input first: a return to the foreground restarts the clock before the delta is taken.
     handlePlatformEvents();
@@ -148,6 +188,8 @@ void Runtime::runFrame(double dt) {
 void Runtime::handlePlatformEvents() {
     events_.clear();
     backend_->pollEvents(events_);
+    events_.insert(events_.end(), postedEvents_.begin(), postedEvents_.end());
+    postedEvents_.clear();
     for (const PlatformEvent& event : events_) {
         switch (event.kind) {
         case PlatformEvent::Kind::TouchBegan:
@@ -166,10 +208,10 @@ void Runtime::handlePlatformEvents() {
             applyFramePixels(event.size);
             break;
         case PlatformEvent::Kind::EnterBackground:
-            onEnterBackground_ ? onEnterBackground_() : stopAnimation();
+            onEnterBackground();
             break;
         case PlatformEvent::Kind::EnterForeground:
-            onEnterForeground_ ? onEnterForeground_() : startAnimation();
+            onEnterForeground();
             break;
         case PlatformEvent::Kind::Quit:
             quitRequested_ = true;
@@ -236,19 +278,20 @@ void Runtime::setDisplayStats(bool display) {
 
 // --- View ---
 
-void Runtime::setDesignSize(const Size& size) {
+void Runtime::setDesignResolutionSize(const Size& size, ResolutionPolicy policy) {
     if (!(size.width > 0.0f && size.height > 0.0f)) {
-        log("Runtime::setDesignSize: %gx%g is not a design size; keeping %gx%g", size.width, size.height,
-            designSize_.width, designSize_.height);
+        log("Runtime::setDesignResolutionSize: %gx%g is not a design size; keeping %gx%g", size.width,
+            size.height, designSize_.width, designSize_.height);
         return;
     }
     designSize_ = size;
+    resolutionPolicy_ = policy;
     applyFramePixels(framePixels_);
 }
 
 void Runtime::applyFramePixels(const Size& framePixels) {
     framePixels_ = framePixels;
-    policy_ = computeViewPolicy(framePixels, designSize_);
+    policy_ = computeViewPolicy(framePixels, designSize_, resolutionPolicy_);
     if (running_) {
         running_->setContentSize(policy_.visibleSize);
     }
@@ -271,20 +314,25 @@ void Runtime::reset() {
     pending_.reset();
     touchDispatcher_.clear();
     touches_.clear();
+    postedEvents_.clear();
     scheduler_.clear();
     actionRunner_.clear();
+    // The scene's nodes are gone before the application: it owns what they looked up while alive.
+    ReleasePool::instance().drain();
+    application_.reset();
+    viewFactory_ = nullptr;
+    contextAttributes_ = GLContextAttributes();
     statsOverlay_.reset();
     frameInterval_ = 1.0 / 60.0;
     animating_ = true;
     displayStats_ = false;
     quitRequested_ = false;
-    onEnterBackground_ = nullptr;
-    onEnterForeground_ = nullptr;
     frameCount_ = 0;
     rateTime_ = 0.0;
     rateFrames_ = 0;
     stats_ = FrameStats();
     designSize_ = Size(kDesignWidth, kDesignHeight);
+    resolutionPolicy_ = ResolutionPolicy::ShowAll;
     setBackend(nullptr);
     ReleasePool::instance().drain();
 }

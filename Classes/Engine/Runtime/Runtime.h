@@ -4,6 +4,7 @@
 #include "Engine/Core/Object.h"
 #include "Engine/Core/Types.h"
 #include "Engine/Input/TouchDispatcher.h"
+#include "Engine/Runtime/Application.h"
 #include "Engine/Runtime/Backend.h"
 #include "Engine/Runtime/FrameStats.h"
 #include "Engine/Runtime/Scheduler.h"
@@ -13,6 +14,7 @@
 #include <cstdint>
 #include <functional>
 #include <memory>
+#include <string>
 #include <vector>
 
 namespace engine {
@@ -34,11 +36,29 @@ public:
     // Lives for the whole process.
     static Runtime& instance();
 
-    // --- Back end ---
-    // Null installs a new HeadlessBackend. The view policy is recomputed for the new frame size.
+    // --- The application ---
+    // Keeps the application for the life of the process, asks it for its render-context attributes
+    // and tells it that launching has finished; returns what it answers.
+    bool launch(std::unique_ptr<Application> application);
+    Application* getApplication() const { return application_.get(); }
+
+    // --- Back end and view ---
+    // Installs the platform's render view. Null installs a new HeadlessBackend and counts as no
+    // view. The view policy is recomputed for the new frame size.
     void setBackend(std::unique_ptr<Backend> backend);
     Backend& getBackend() { return *backend_; }
     bool isHeadless() const { return backend_->isHeadless(); }
+    // How the platform makes a render view when the application asks for one: a window of that
+    // name, with a context of those attributes. Null when it cannot.
+    using ViewFactory =
+        std::function<std::unique_ptr<Backend>(const std::string& windowName, const GLContextAttributes&)>;
+    void setViewFactory(ViewFactory factory) { viewFactory_ = std::move(factory); }
+    // A render view was installed by the platform or made by createView.
+    bool hasView() const { return hasView_; }
+    // Makes and installs a view through the factory; false (with a log line) when there is no
+    // factory or it made none.
+    bool createView(const std::string& windowName);
+    const GLContextAttributes& getGLContextAttributes() const { return contextAttributes_; }
 
     // --- Scenes ---
     // The first scene enters at once. Called while a scene runs, it acts as replaceScene.
@@ -57,10 +77,8 @@ public:
     // The time spent stopped is not counted: the first frame after it has an ordinary delta.
     void startAnimation();
     bool isAnimating() const { return animating_; }
-    // Background and foreground as the platform reports them. Without handlers the runtime simply
-    // stops and starts the frame loop; the application installs its own to do more (music).
-    void setLifecycleHandlers(std::function<void()> onEnterBackground,
-                              std::function<void()> onEnterForeground);
+    // Background and foreground as the platform reports them go to the application; without one
+    // the runtime simply stops and starts the frame loop.
     // The platform asked to close the program.
     bool isQuitRequested() const { return quitRequested_; }
 
@@ -78,9 +96,11 @@ public:
     StatsOverlay& getStatsOverlay() { return statsOverlay_; }
 
     // --- View ---
-    // 640 × 960 by default. Applies the view policy again.
-    void setDesignSize(const Size& size);
+    // 640 × 960 and ShowAll by default. Applies the view policy again; the policy is kept when the
+    // frame is resized.
+    void setDesignResolutionSize(const Size& size, ResolutionPolicy policy);
     const Size& getDesignSize() const { return designSize_; }
+    ResolutionPolicy getResolutionPolicy() const { return resolutionPolicy_; }
     // Recomputes scale, visible size and origin for a frame of this many pixels.
     void applyFramePixels(const Size& framePixels);
     const Size& getFramePixels() const { return framePixels_; }
@@ -96,6 +116,9 @@ public:
     ActionRunner& getActionRunner() { return actionRunner_; }
     TouchDispatcher& getTouchDispatcher() { return touchDispatcher_; }
 
+    // An event as the platform would report it (touches in window pixels), handled in the next
+    // frame's input phase after the back end's own: replayed input takes the mouse's path.
+    void postPlatformEvent(const PlatformEvent& event) { postedEvents_.push_back(event); }
     // Touches in design points, as the platform would report them; dispatched in the next frame's
     // input phase, in the order given.
     void injectTouchBegan(const ScreenPoint& location) { queueTouch(TouchPhase::Began, location); }
@@ -103,8 +126,9 @@ public:
     void injectTouchEnded(const ScreenPoint& location) { queueTouch(TouchPhase::Ended, location); }
     void injectTouchCancelled(const ScreenPoint& location) { queueTouch(TouchPhase::Cancelled, location); }
 
-    // Tests: drops the scene, timers, actions and pending touches, restores every default (headless
-    // back end included) and drains the release pool.
+    // The end of a run (and of every test): drops the scene, timers, actions and pending touches,
+    // then the application, restores every default (headless back end included) and drains the
+    // release pool.
     void reset();
 
 private:
@@ -122,7 +146,14 @@ private:
     void measureRate(double dt);
     void queueTouch(TouchPhase phase, const ScreenPoint& location);
 
+    void onEnterBackground();
+    void onEnterForeground();
+
+    std::unique_ptr<Application> application_;
     std::unique_ptr<Backend> backend_;
+    ViewFactory viewFactory_;
+    bool hasView_ = false;
+    GLContextAttributes contextAttributes_;
     Ref<Scene> running_;
     Ref<Scene> pending_;
     Scheduler scheduler_;
@@ -130,20 +161,20 @@ private:
     TouchDispatcher touchDispatcher_;
     std::vector<PendingTouch> touches_;
     std::vector<PlatformEvent> events_;
+    std::vector<PlatformEvent> postedEvents_;
     StatsOverlay statsOverlay_;
 
     double frameInterval_ = 1.0 / 60.0;
     bool animating_ = true;
     bool displayStats_ = false;
     bool quitRequested_ = false;
-    std::function<void()> onEnterBackground_;
-    std::function<void()> onEnterForeground_;
     double lastFrameTime_ = 0.0;
     uint64_t frameCount_ = 0;
     double rateTime_ = 0.0;
     int rateFrames_ = 0;
 
     Size designSize_{kDesignWidth, kDesignHeight};
+    ResolutionPolicy resolutionPolicy_ = ResolutionPolicy::ShowAll;
     Size framePixels_{kDesignWidth, kDesignHeight};
     ViewPolicy policy_;
     FrameStats stats_;

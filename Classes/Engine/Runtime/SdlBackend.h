@@ -1,6 +1,7 @@
 #pragma once
 
 #include "Engine/Render/GlRenderer.h"
+#include "Engine/Runtime/Application.h"
 #include "Engine/Runtime/Backend.h"
 #include "Engine/Runtime/SdlEventTranslator.h"
 
@@ -20,10 +21,12 @@ struct SdlWindowOptions {
     bool fullscreen = false;
     // False skips ES and asks for desktop GL 2.1 at once (what a machine without ES gets).
     bool tryOpenGlEs = true;
+    GLContextAttributes attributes;
 };
 
-// The desktop platform: an SDL2 window with an OpenGL ES 2.0 context (8-bit RGBA, 24-bit depth,
-// 8-bit stencil), or a desktop GL 2.1 context where ES is not offered, and the GL renderer on it.
+// The desktop platform: an SDL2 window with an OpenGL ES 2.0 context of the attributes asked for
+// (by default 8-bit RGBA, 24-bit depth, 8-bit stencil), or a desktop GL 2.1 context where ES is not
+// offered, and the GL renderer on it.
 // Works with SDL_VIDEODRIVER=offscreen, which needs no display at all.
 class SdlBackend : public Backend {
 public:

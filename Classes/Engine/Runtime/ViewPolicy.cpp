@@ -10,7 +10,7 @@ bool usable(const Size& size) {
 }
 } // namespace
 
-ViewPolicy computeViewPolicy(const Size& framePixels, const Size& designSize) {
+ViewPolicy computeViewPolicy(const Size& framePixels, const Size& designSize, ResolutionPolicy resolution) {
     ViewPolicy policy;
     if (!usable(framePixels) || !usable(designSize)) {
         log("View: cannot fit a %gx%g design into a %gx%g frame; showing the design 1:1", designSize.width,
@@ -20,7 +20,9 @@ ViewPolicy computeViewPolicy(const Size& framePixels, const Size& designSize) {
     }
     const float widthRatio = framePixels.width / designSize.width;
     const float heightRatio = framePixels.height / designSize.height;
-    if (widthRatio > heightRatio) {
+    const bool fixedHeight = resolution == ResolutionPolicy::FixedHeight ||
+                             (resolution == ResolutionPolicy::ShowAll && widthRatio > heightRatio);
+    if (fixedHeight) {
         policy.scale = heightRatio;
         policy.visibleSize = Size(framePixels.width / heightRatio, designSize.height);
     } else {

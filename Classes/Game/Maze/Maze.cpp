@@ -1,6 +1,7 @@
 #include "Game/Maze/Maze.h"
 
 #include "Engine/Core/Log.h"
+#include "Game/Random.h"
 
 #include <algorithm>
 #include <climits>
@@ -26,6 +27,11 @@ int clampedSize(int requested, int minimum, const char* what) {
     return minimum;
 }
 
+std::mt19937& mazeRandom() {
+    static std::mt19937 generator = CreateRandomGenerator();
+    return generator;
+}
+
 int offsetDistance(const Maze::Vec2& a, const Maze::Vec2& b) {
     return std::abs(a.x - b.x) + std::abs(a.y - b.y);
 }
@@ -36,8 +42,7 @@ const Maze::Vec2 Maze::nextOffsetsEvn[6] = {{-1, 0}, {0, 1}, {1, 0}, {-1, -1}, {
 const Maze::Vec2 Maze::nextOffsetsOdd[6] = {{-1, 1}, {0, 1}, {1, 1}, {-1, 0}, {0, -1}, {1, 0}};
 
 Maze::Maze(int rows, int columns)
-    : m_columns(clampedSize(columns, kMinColumns, "columns")), m_rows(clampedSize(rows, kMinRows, "rows")),
-      m_random("default") {
+    : m_columns(clampedSize(columns, kMinColumns, "columns")), m_rows(clampedSize(rows, kMinRows, "rows")) {
     m_map.assign(m_rows, std::vector<int>(m_columns, kWall));
 }
 
@@ -75,8 +80,12 @@ void Maze::initMap() {
     m_roomCounter = 3;
 }
 
+void Maze::ReseedMazeRandom(uint32_t seed) {
+    mazeRandom().seed(seed);
+}
+
 int Maze::genRandom(int first, int last) {
-    return std::uniform_int_distribution<int>(first, last)(m_random);
+    return UniformInteger(mazeRandom(), first, last);
 }
 
 bool Maze::drawRoomSeed(Vec2& seed, int firstColumn, int firstRow, int lastColumn, int lastRow) {

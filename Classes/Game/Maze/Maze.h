@@ -3,14 +3,13 @@
 #include "Game/Maze/MazeInitialData.h"
 
 #include <cstdint>
-#include <random>
 #include <vector>
 
 // Generates the layout of a dungeon floor on a grid of hexagonal cells in offset layout: every column
 // is a stack of cells, odd columns shifted half a cell towards higher rows. Twelve or more rooms are
 // carved, one or more per region of a 3 × 4 division of the grid, chained by corridors; one room cell
-// becomes the goal (the stairs) and another the start. Draws come straight from a random device, so
-// no floor can be reproduced.
+// becomes the goal (the stairs) and another the start. Every maze draws from one generator, seeded
+// from the platform's random device, so no two runs share a floor unless a run is made reproducible.
 //
 // Cell codes: 1 wall, 0 corridor, 2 goal, 4 and up the number of the room that opened the cell.
 class Maze {
@@ -46,6 +45,9 @@ public:
 
     std::vector<tItemInitialData> getAdditionalItems() const { return {}; }
     std::vector<tEnemyInitialData> getAdditionalEnemies() const { return {}; }
+
+    // Restarts the generator every maze draws from; a reproducible run does, the game otherwise never.
+    static void ReseedMazeRandom(uint32_t seed);
 
 protected:
     // The steps of createMap, reachable by the tests through a subclass.
@@ -87,5 +89,4 @@ private:
     Vec2 m_start;
     int m_columns;
     int m_rows;
-    std::random_device m_random;
 };

@@ -98,7 +98,8 @@ public:
     // --- Combat ---
     // The attacker's strength against the defender's, ±12.5 % at random.
     int CalculateDamageValue(const Actor* attacker, const Actor* defender) const;
-    // Test seam: restarts the damage generator from a fixed seed. The game never calls it.
+    // Restarts the damage generator from a fixed seed: tests and reproducible runs do; the game
+    // otherwise never.
     static void ReseedDamageRandom(uint32_t seed);
 
     // --- Message log ---

@@ -2,6 +2,7 @@
 
 #include "Engine/Core/Log.h"
 #include "Game/Object/Actor.h"
+#include "Game/Random.h"
 
 #include <cmath>
 #include <random>
@@ -11,10 +12,7 @@ namespace {
 // The variation of blows draws from its own generator, apart from GetRandom, seeded once from the
 // platform's random device.
 std::mt19937& damageRandom() {
-    static std::mt19937 generator([]() {
-        std::random_device device("default");
-        return device();
-    }());
+    static std::mt19937 generator = CreateRandomGenerator();
     return generator;
 }
 

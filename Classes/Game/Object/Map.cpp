@@ -15,10 +15,7 @@ constexpr int kWindowColumns = 9;
 constexpr int kWindowRows = 15;
 
 std::mt19937& mapRandom() {
-    static std::mt19937 generator([]() {
-        std::random_device device("default");
-        return device();
-    }());
+    static std::mt19937 generator = CreateRandomGenerator();
     return generator;
 }
 

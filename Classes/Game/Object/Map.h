@@ -121,8 +121,8 @@ public:
     // Fades the minimap's icons (the actor icons take it up when they are next drawn).
     void UpdateMiniMapOpacity(unsigned char opacity);
 
-    // Test seam: restarts the map's generator of cells and amounts from a fixed seed. The game
-    // never calls it.
+    // Restarts the map's generator of cells and amounts from a fixed seed: tests and reproducible
+    // runs do; the game otherwise never.
     static void ReseedMapRandom(uint32_t seed);
 
 protected:

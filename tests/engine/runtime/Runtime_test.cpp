@@ -116,10 +116,32 @@ TEST_F(RuntimeTest, StoppedLoopAdvancesNothingAndResumesWithoutAJump) {
     EXPECT_NEAR(node->getPosition().x, 50.0f, 0.01f);
 }
 
-TEST_F(RuntimeTest, LifecycleHandlersReplaceTheDefaultStopAndStart) {
+// What the platform tells the runtime reaches the application in order.
+class RecordingApplication : public Application {
+public:
+    explicit RecordingApplication(std::vector<std::string>& calls) : calls_(calls) {}
+    ~RecordingApplication() override { calls_.push_back("destroyed"); }
+    GLContextAttributes initGLContextAttrs() override {
+        calls_.push_back("attributes");
+        GLContextAttributes attributes;
+        attributes.stencilBits = 0;
+        return attributes;
+    }
+    bool applicationDidFinishLaunching() override {
+        calls_.push_back("launched");
+        return true;
+    }
+    void applicationDidEnterBackground() override { calls_.push_back("background"); }
+    void applicationWillEnterForeground() override { calls_.push_back("foreground"); }
+
+private:
+    std::vector<std::string>& calls_;
+};
+
+TEST_F(RuntimeTest, TheApplicationHearsLaunchingThenBackgroundAndForegroundAndGoesWithTheRun) {
     std::vector<std::string> calls;
-    runtime().setLifecycleHandlers([&] { calls.push_back("background"); },
-                                   [&] { calls.push_back("foreground"); });
+    EXPECT_TRUE(runtime().launch(std::make_unique<RecordingApplication>(calls)));
+    EXPECT_EQ(runtime().getGLContextAttributes().stencilBits, 0);
     for (PlatformEvent::Kind kind : {PlatformEvent::Kind::EnterBackground,
                                      PlatformEvent::Kind::EnterForeground, PlatformEvent::Kind::Quit}) {
         PlatformEvent event;
@@ -127,9 +149,43 @@ TEST_F(RuntimeTest, LifecycleHandlersReplaceTheDefaultStopAndStart) {
         backend().queueEvent(event);
     }
     runtime().step(0.0);
-    EXPECT_EQ(calls, (std::vector<std::string>{"background", "foreground"}));
-    EXPECT_TRUE(runtime().isAnimating());
+    EXPECT_TRUE(runtime().isAnimating()) << "the application decides what the background stops";
     EXPECT_TRUE(runtime().isQuitRequested());
+    runtime().reset();
+    EXPECT_EQ(calls,
+              (std::vector<std::string>{"attributes", "launched", "background", "foreground", "destroyed"}));
+    EXPECT_FALSE(runtime().launch(nullptr));
+}
+
+TEST_F(RuntimeTest, AViewIsMadeThroughThePlatformsFactoryWithTheApplicationsAttributes) {
+    EXPECT_FALSE(runtime().createView("Gloomhold")) << "no factory yet";
+    std::string madeFor;
+    int depthBits = 0;
+    runtime().setViewFactory([&](const std::string& name, const GLContextAttributes& attributes) {
+        madeFor = name;
+        depthBits = attributes.depthBits;
+        return std::make_unique<HeadlessBackend>(Size(1080, 1920));
+    });
+    EXPECT_TRUE(runtime().createView("Gloomhold"));
+    EXPECT_TRUE(runtime().hasView());
+    EXPECT_EQ(madeFor, "Gloomhold");
+    EXPECT_EQ(depthBits, 24);
+    EXPECT_EQ(runtime().getFramePixels(), Size(1080, 1920));
+
+    runtime().setViewFactory([](const std::string&, const GLContextAttributes&) { return nullptr; });
+    runtime().setBackend(nullptr);
+    EXPECT_FALSE(runtime().hasView());
+    EXPECT_FALSE(runtime().createView("Gloomhold"));
+    EXPECT_TRUE(logged("no render view could be made"));
+}
+
+TEST_F(RuntimeTest, TheChosenResolutionPolicyHoldsAcrossResizes) {
+    runScene();
+    runtime().setDesignResolutionSize(Size(640, 960), ResolutionPolicy::FixedWidth);
+    backend().resizeFrame(Size(1536, 2048));
+    runtime().step(0.0);
+    EXPECT_NEAR(runtime().getVisibleSize().width, 640.0f, 0.01f);
+    EXPECT_EQ(runtime().getResolutionPolicy(), ResolutionPolicy::FixedWidth);
 }
 
 TEST_F(RuntimeTest, AResizedFrameAppliesTheViewPolicyAgain) {
@@ -146,7 +202,7 @@ TEST_F(RuntimeTest, BadSettingsAreRefusedWithALogLine) {
     runtime().setFrameInterval(0.0);
     runtime().setFrameInterval(-1.0);
     EXPECT_DOUBLE_EQ(runtime().getFrameInterval(), 1.0 / 30.0);
-    runtime().setDesignSize(Size(0, 960));
+    runtime().setDesignResolutionSize(Size(0, 960), ResolutionPolicy::FixedWidth);
     EXPECT_EQ(runtime().getDesignSize(), Size(640, 960));
     runtime().step(-1.0);
     runtime().runWithScene(nullptr);
@@ -177,7 +233,7 @@ TEST_F(RuntimeTest, ResetRestoresEveryDefault) {
     runScene()->scheduleOnce([] {}, 1.0f, "k");
     runtime().setDisplayStats(true);
     runtime().setFrameInterval(0.5);
-    runtime().setDesignSize(Size(320, 480));
+    runtime().setDesignResolutionSize(Size(320, 480), ResolutionPolicy::FixedHeight);
     runtime().stopAnimation();
     runtime().injectTouchBegan(ScreenPoint(1, 1));
     runtime().reset();
@@ -185,6 +241,8 @@ TEST_F(RuntimeTest, ResetRestoresEveryDefault) {
     EXPECT_FALSE(runtime().isDisplayStats());
     EXPECT_DOUBLE_EQ(runtime().getFrameInterval(), 1.0 / 60.0);
     EXPECT_EQ(runtime().getVisibleSize(), Size(640, 960));
+    EXPECT_EQ(runtime().getResolutionPolicy(), ResolutionPolicy::ShowAll);
+    EXPECT_FALSE(runtime().hasView());
     EXPECT_TRUE(runtime().isAnimating());
     EXPECT_TRUE(runtime().isHeadless());
     EXPECT_EQ(ReleasePool::instance().size(), 0u);

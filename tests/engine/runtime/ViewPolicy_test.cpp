@@ -30,6 +30,21 @@ TEST(ViewPolicy, FixedWidthUnlessTheFrameIsWiderThanTheDesign) {
     }
 }
 
+// A chosen policy holds whatever the frame's shape: the other side is cut or widened.
+TEST(ViewPolicy, AChosenPolicyKeepsItsSideWhole) {
+    const Size design(640, 960);
+    const ViewPolicy wideFixedWidth =
+        computeViewPolicy(Size(1536, 2048), design, ResolutionPolicy::FixedWidth);
+    EXPECT_NEAR(wideFixedWidth.scale, 2.4f, 1e-4f);
+    EXPECT_NEAR(wideFixedWidth.visibleSize.width, 640.0f, 0.01f);
+    EXPECT_NEAR(wideFixedWidth.visibleSize.height, 853.33f, 0.01f);
+    const ViewPolicy tallFixedHeight =
+        computeViewPolicy(Size(1080, 1920), design, ResolutionPolicy::FixedHeight);
+    EXPECT_NEAR(tallFixedHeight.scale, 2.0f, 1e-4f);
+    EXPECT_NEAR(tallFixedHeight.visibleSize.width, 540.0f, 0.01f);
+    EXPECT_NEAR(tallFixedHeight.visibleSize.height, 960.0f, 0.01f);
+}
+
 class ViewPolicyBadInput : public enginetest::EngineTest {};
 
 TEST_F(ViewPolicyBadInput, AnUnusableFrameShowsTheDesignOneToOne) {

@@ -1,0 +1,74 @@
+#include "Game/Scene/GameApplication.h"
+
+#include "Engine/Audio/Audio.h"
+#include "Engine/Core/Log.h"
+#include "Engine/Runtime/Runtime.h"
+#include "Game/Config.h"
+#include "Game/GameFunctions.h"
+#include "Game/GameInstance.h"
+#include "Game/Scene/SplashScene.h"
+
+#include <cmath>
+
+namespace {
+
+// A frame rate of 0, below it or not a number would stop the frame loop or make it spin without
+// rest, so such a value gives way to the default.
+float readFramesPerSecond() {
+    const float fps = Config::GetFloatParameter("System/FPS", GameApplication::kDefaultFramesPerSecond);
+    if (std::isfinite(fps) && fps > 0.0f) {
+        return fps;
+    }
+    engine::log("Start-up: System/FPS %g is no frame rate; using %g", static_cast<double>(fps),
+                static_cast<double>(GameApplication::kDefaultFramesPerSecond));
+    return GameApplication::kDefaultFramesPerSecond;
+}
+
+// The whole design height on a screen wider than 2:3, else the whole design width.
+engine::ResolutionPolicy choosePolicy(const engine::Size& framePixels) {
+    const engine::Size design = GetViewSize();
+    return framePixels.width / design.width > framePixels.height / design.height
+               ? engine::ResolutionPolicy::FixedHeight
+               : engine::ResolutionPolicy::FixedWidth;
+}
+
+} // namespace
+
+GameApplication::~GameApplication() {
+    GameInstance::DestroyInstance();
+}
+
+engine::GLContextAttributes GameApplication::initGLContextAttrs() {
+    engine::GLContextAttributes attributes;
+    attributes.redBits = 8;
+    attributes.greenBits = 8;
+    attributes.blueBits = 8;
+    attributes.alphaBits = 8;
+    attributes.depthBits = 24;
+    attributes.stencilBits = 8;
+    return attributes;
+}
+
+bool GameApplication::applicationDidFinishLaunching() {
+    engine::Runtime& runtime = engine::Runtime::instance();
+    Config::Initialize();
+    if (!runtime.hasView()) {
+        runtime.createView(kWindowName);
+    }
+    const float fps = readFramesPerSecond();
+    runtime.setDisplayStats(Config::GetBoolParameter("System/IsShowDisplayStats", false));
+    runtime.setFrameInterval(1.0 / static_cast<double>(fps));
+    runtime.setDesignResolutionSize(GetViewSize(), choosePolicy(runtime.getFramePixels()));
+    runtime.runWithScene(SplashScene::createScene());
+    return true;
+}
+
+void GameApplication::applicationDidEnterBackground() {
+    engine::Runtime::instance().stopAnimation();
+    engine::audio().pauseMusic();
+}
+
+void GameApplication::applicationWillEnterForeground() {
+    engine::Runtime::instance().startAnimation();
+    engine::audio().resumeMusic();
+}

@@ -1,0 +1,40 @@
+#pragma once
+
+#include "Engine/Scene/Label.h"
+#include "Engine/Scene/Node.h"
+#include "Engine/Scene/Scene.h"
+#include "Game/TDelegate.h"
+
+// The title: the game's name over teal, the configured texts and the title music. A touch plays
+// the start sound and starts a new run: the music and the screen fade out and the dungeon begins.
+class TitleScene : public engine::Node {
+public:
+    static engine::Scene* createScene();
+    static TitleScene* create();
+    bool init() override;
+    // The title music starts from its beginning, rising from silence; leaving stops it.
+    void onEnter() override;
+    void onExit() override;
+
+    // Fades out to a new run; only the first call does anything.
+    void requestFadeOut();
+    bool isFadingOut() const { return m_isFadingOut; }
+    engine::Label* getMessageLabel() const { return m_messageLabel; }
+
+    static constexpr const char* kMusic = "Sound/BGM/title.mp3";
+    static constexpr const char* kStartSound = "Sound/SE/Title/PressStart.mp3";
+
+protected:
+    ~TitleScene() override = default;
+
+private:
+    void initializeLayout();
+    void initializeAnimation();
+    void initializeTouchEvent();
+    engine::Label* addText(const std::string& text, float size, const engine::ScreenPoint& offset,
+                           bool middleRight);
+
+    engine::Label* m_messageLabel = nullptr; // child of the title
+    bool m_isFadingOut = false;
+    TSubscriptions m_subscriptions; // the faders'
+};
