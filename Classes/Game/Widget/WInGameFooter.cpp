@@ -1,6 +1,5 @@
 #include "Game/Widget/WInGameFooter.h"
 
-#include "Engine/Input/TouchListener.h"
 #include "Engine/Scene/Label.h"
 #include "Engine/Scene/Sprite.h"
 #include "Game/GameFunctions.h"
@@ -33,9 +32,7 @@ bool WInGameFooter::init() {
 }
 
 void WInGameFooter::initializeLayout() {
-    setContentSize(engine::Size(GetVisibleSize().width, kHeight));
-    setAnchorPoint(engine::ScreenPoint(0.5f, 0.0f));
-    setPosition(CalcPosition(engine::ScreenPoint(), nullptr, eOriginPositionType::BottomCenter));
+    PlaceStrip(this, kHeight, eOriginPositionType::BottomCenter);
 
     m_messageLogView = MessageLogView::create();
     m_messageLogView->setAnchorPoint(engine::ScreenPoint(0.5f, 0.0f));
@@ -53,13 +50,9 @@ void WInGameFooter::initializeLayout() {
 }
 
 void WInGameFooter::initializeTouchEvent() {
-    engine::TouchListener* listener = engine::TouchListener::create();
-    listener->setSwallowTouches(true);
-    listener->onTouchBegan = [this](engine::Touch* touch, engine::TouchEvent*) {
-        return onTouchBegan(touch);
-    };
-    listener->onTouchEnded = [this](engine::Touch* touch, engine::TouchEvent*) { onTouchEnded(touch); };
-    addTouchListener(listener);
+    AddSwallowingTouchListener(
+        this, [this](engine::Touch* touch) { return onTouchBegan(touch); },
+        [this](engine::Touch* touch) { onTouchEnded(touch); });
 }
 
 bool WInGameFooter::onTouchBegan(engine::Touch* touch) {

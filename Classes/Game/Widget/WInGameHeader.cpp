@@ -1,6 +1,5 @@
 #include "Game/Widget/WInGameHeader.h"
 
-#include "Engine/Input/TouchListener.h"
 #include "Engine/Scene/Label.h"
 #include "Engine/Scene/Sprite.h"
 #include "Game/GameFunctions.h"
@@ -50,9 +49,7 @@ bool WInGameHeader::init() {
 }
 
 void WInGameHeader::initializeLayout() {
-    setContentSize(engine::Size(GetVisibleSize().width, kHeight));
-    setAnchorPoint(engine::ScreenPoint(0.5f, 1.0f));
-    setPosition(CalcPosition(engine::ScreenPoint(), nullptr, eOriginPositionType::TopCenter));
+    PlaceStrip(this, kHeight, eOriginPositionType::TopCenter);
 
     engine::Sprite* background = engine::Sprite::createWithSpriteFrameName("HeaderBG.png");
     background->setAnchorPoint(engine::ScreenPoint(1.0f, 1.0f));
@@ -125,13 +122,9 @@ void WInGameHeader::subscribeToGameManager() {
 }
 
 void WInGameHeader::initializeTouchEvent() {
-    engine::TouchListener* listener = engine::TouchListener::create();
-    listener->setSwallowTouches(true);
-    listener->onTouchBegan = [this](engine::Touch* touch, engine::TouchEvent*) {
-        return onTouchBegan(touch);
-    };
-    listener->onTouchEnded = [this](engine::Touch* touch, engine::TouchEvent*) { onTouchEnded(touch); };
-    addTouchListener(listener);
+    AddSwallowingTouchListener(
+        this, [this](engine::Touch* touch) { return onTouchBegan(touch); },
+        [this](engine::Touch* touch) { onTouchEnded(touch); });
 }
 
 void WInGameHeader::onFloorChanged(int floor) {

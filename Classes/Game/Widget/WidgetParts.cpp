@@ -1,5 +1,6 @@
 #include "Game/Widget/WidgetParts.h"
 
+#include "Engine/Input/TouchListener.h"
 #include "Engine/Scene/Label.h"
 #include "Engine/Scene/Sprite.h"
 #include "Game/Object/GameManager.h"
@@ -21,6 +22,25 @@ engine::Sprite* AddButton(engine::Node* parent, const std::string& frameName, eO
 void AddAtCentre(engine::Node* parent, engine::Node* child, const engine::ScreenPoint& offset) {
     child->setPosition(CalcPosition(offset, parent, eOriginPositionType::Center));
     parent->addChild(child);
+}
+
+void PlaceStrip(engine::Node* strip, float height, eOriginPositionType edge) {
+    strip->setContentSize(engine::Size(GetVisibleSize().width, height));
+    strip->setAnchorPoint(GetOriginAnchor(edge));
+    strip->setPosition(CalcPosition(engine::ScreenPoint(), nullptr, edge));
+}
+
+void AddSwallowingTouchListener(engine::Node* widget, std::function<bool(engine::Touch*)> began,
+                                std::function<void(engine::Touch*)> ended) {
+    engine::TouchListener* listener = engine::TouchListener::create();
+    listener->setSwallowTouches(true);
+    listener->onTouchBegan = [began = std::move(began)](engine::Touch* touch, engine::TouchEvent*) {
+        return began(touch);
+    };
+    listener->onTouchEnded = [ended = std::move(ended)](engine::Touch* touch, engine::TouchEvent*) {
+        ended(touch);
+    };
+    widget->addTouchListener(listener);
 }
 
 void PlayConfirmSound() {

@@ -4,7 +4,7 @@
 #include "Engine/Scene/Label.h"
 #include "Game/Config.h"
 #include "Game/Widget/WInGameFooter.h"
-#include "game/Widget/HudWorld.h"
+#include "game/Widget/WidgetWorld.h"
 
 #include <cmath>
 #include <string>
@@ -16,10 +16,10 @@ const std::string kFixtures = GLOOMHOLD_FIXTURES;
 
 // The view as the dungeon screen has it, inside the footer. Every case begins as a new process would:
 // the timing settings forgotten and the configuration read again.
-class MessageLogViewTest : public hudtest::HudWorld {
+class MessageLogViewTest : public widgettest::WidgetWorld {
 protected:
     void SetUp() override {
-        HudWorld::SetUp();
+        WidgetWorld::SetUp();
         MessageLogView::ForgetTimingSettings();
         useConfig(GLOOMHOLD_RESOURCES);
         listenersBefore = manager->MessageLogAddedEvent.GetSubscriberCount();
@@ -28,7 +28,7 @@ protected:
         view = footer->getMessageLogView();
     }
     void TearDown() override {
-        HudWorld::TearDown();
+        WidgetWorld::TearDown();
         Config::Initialize();
     }
     // The configuration of that folder (the fixture's tables have none, so they stay in front of it).

@@ -3,16 +3,16 @@
 #include "Engine/Runtime/Runtime.h"
 #include "Game/Object/Map.h"
 #include "Game/Widget/MessageLogView.h"
-#include "game/Widget/HudWorld.h"
+#include "game/Widget/WidgetWorld.h"
 
 namespace {
 
-using hudtest::pointNear;
+using widgettest::pointNear;
 
-class InGameFooterTest : public hudtest::HudWorld {
+class InGameFooterTest : public widgettest::WidgetWorld {
 protected:
     void SetUp() override {
-        HudWorld::SetUp();
+        WidgetWorld::SetUp();
         hero = placeHero();
         ASSERT_NE(hero, nullptr);
         createFooter();

@@ -2,18 +2,18 @@
 
 #include "Engine/Runtime/Runtime.h"
 #include "Engine/Scene/Label.h"
-#include "game/Widget/HudWorld.h"
+#include "game/Widget/WidgetWorld.h"
 
 #include <functional>
 
 namespace {
 
-using hudtest::pointNear;
+using widgettest::pointNear;
 
-class InGameHeaderTest : public hudtest::HudWorld {
+class InGameHeaderTest : public widgettest::WidgetWorld {
 protected:
     void SetUp() override {
-        HudWorld::SetUp();
+        WidgetWorld::SetUp();
         logPressed = mapPressed = 0;
         hero = placeHero();
         ASSERT_NE(hero, nullptr);

@@ -1,13 +1,13 @@
-#include "game/Widget/HudWorld.h"
+#include "game/Widget/WidgetWorld.h"
 
 #include "Engine/Input/TouchListener.h"
 #include "Engine/Runtime/Runtime.h"
 
 #include <cmath>
 
-namespace hudtest {
+namespace widgettest {
 
-void HudWorld::SetUp() {
+void WidgetWorld::SetUp() {
     ActorWorld::SetUp();
     heardBelow = 0;
     engine::Node* below = engine::Node::create();
@@ -20,34 +20,34 @@ void HudWorld::SetUp() {
     below->addTouchListener(listener);
 }
 
-void HudWorld::useScreen(const engine::Size& framePixels) {
+void WidgetWorld::useScreen(const engine::Size& framePixels) {
     engine::Runtime::instance().applyFramePixels(framePixels);
 }
 
-Actor* HudWorld::placeHero() {
+Actor* WidgetWorld::placeHero() {
     return place("Hero", kHeroCell);
 }
 
-engine::ScreenPoint HudWorld::middleOf(const engine::Node* node) {
+engine::ScreenPoint WidgetWorld::middleOf(const engine::Node* node) {
     return worldPointOf(node, 0.5f, 0.5f);
 }
 
-engine::ScreenPoint HudWorld::worldPointOf(const engine::Node* node, float fractionX, float fractionY) {
+engine::ScreenPoint WidgetWorld::worldPointOf(const engine::Node* node, float fractionX, float fractionY) {
     const engine::Size size = node->getContentSize();
     return node->convertToWorldSpace(engine::ScreenPoint(size.width * fractionX, size.height * fractionY));
 }
 
-void HudWorld::touch(const engine::ScreenPoint& began, const engine::ScreenPoint& ended) {
+void WidgetWorld::touch(const engine::ScreenPoint& began, const engine::ScreenPoint& ended) {
     engine::Runtime::instance().injectTouchBegan(began);
     engine::Runtime::instance().injectTouchEnded(ended);
     stepFrames(1);
 }
 
-int HudWorld::pressOK() const {
+int WidgetWorld::pressOK() const {
     return audio().count("playEffect", "Sound/SE/InGame/PressOK.mp3");
 }
 
-int HudWorld::playedEffects() const {
+int WidgetWorld::playedEffects() const {
     return audio().count("playEffect");
 }
 
@@ -60,4 +60,4 @@ int HudWorld::playedEffects() const {
            << "(" << actual.x << ", " << actual.y << ") is not (" << expected.x << ", " << expected.y << ")";
 }
 
-} // namespace hudtest
+} // namespace widgettest

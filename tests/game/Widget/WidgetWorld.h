@@ -7,11 +7,11 @@ namespace engine {
 class Node;
 } // namespace engine
 
-namespace hudtest {
+namespace widgettest {
 
 // The running in-game scene of ActorWorld, a screen of the chosen shape, and a listener below the
 // interface that hears the touches the widgets let through, as the floor's would.
-class HudWorld : public actortest::ActorWorld {
+class WidgetWorld : public actortest::ActorWorld {
 protected:
     void SetUp() override;
 
@@ -41,4 +41,4 @@ protected:
 // Points on screen agree to a thousandth of a point (the tall phone's height is not a whole number).
 ::testing::AssertionResult pointNear(const engine::ScreenPoint& actual, const engine::ScreenPoint& expected);
 
-} // namespace hudtest
+} // namespace widgettest
