@@ -10,17 +10,6 @@
 
 namespace {
 
-engine::ScreenPoint anchorOf(eOriginPositionType type) {
-    static const std::array<engine::ScreenPoint, 9> kAnchors = {
-        engine::ScreenPoint(0.0f, 1.0f), engine::ScreenPoint(0.5f, 1.0f), engine::ScreenPoint(1.0f, 1.0f),
-        engine::ScreenPoint(0.0f, 0.5f), engine::ScreenPoint(0.5f, 0.5f), engine::ScreenPoint(1.0f, 0.5f),
-        engine::ScreenPoint(0.0f, 0.0f), engine::ScreenPoint(0.5f, 0.0f), engine::ScreenPoint(1.0f, 0.0f),
-    };
-    const auto index = static_cast<size_t>(type);
-    // An anchor that does not exist places the node at the bottom-left corner, where it is still seen.
-    return index < kAnchors.size() ? kAnchors[index] : engine::ScreenPoint();
-}
-
 engine::Node* findDescendant(const engine::Node* parent, const std::string& name) {
     for (engine::Node* child : parent->getChildren()) {
         if (child->getName() == name) {
@@ -37,10 +26,21 @@ engine::Node* findDescendant(const engine::Node* parent, const std::string& name
 
 } // namespace
 
+engine::ScreenPoint GetOriginAnchor(eOriginPositionType type) {
+    static const std::array<engine::ScreenPoint, 9> kAnchors = {
+        engine::ScreenPoint(0.0f, 1.0f), engine::ScreenPoint(0.5f, 1.0f), engine::ScreenPoint(1.0f, 1.0f),
+        engine::ScreenPoint(0.0f, 0.5f), engine::ScreenPoint(0.5f, 0.5f), engine::ScreenPoint(1.0f, 0.5f),
+        engine::ScreenPoint(0.0f, 0.0f), engine::ScreenPoint(0.5f, 0.0f), engine::ScreenPoint(1.0f, 0.0f),
+    };
+    const auto index = static_cast<size_t>(type);
+    // A type that does not exist gives the bottom-left corner, where a node placed by it is still seen.
+    return index < kAnchors.size() ? kAnchors[index] : engine::ScreenPoint();
+}
+
 engine::ScreenPoint CalcPosition(const engine::ScreenPoint& offset, const engine::Node* node,
                                  eOriginPositionType type) {
     const engine::Size size = node ? node->getContentSize() : GetVisibleSize();
-    const engine::ScreenPoint anchor = anchorOf(type);
+    const engine::ScreenPoint anchor = GetOriginAnchor(type);
     return engine::ScreenPoint(size.width * anchor.x, size.height * anchor.y) + offset;
 }
 

@@ -30,6 +30,9 @@ enum class eOriginPositionType : int {
     BottomRight = 8,  // (1, 0)
 };
 
+// The anchor of the type as fractions of a node's content, for setAnchorPoint.
+engine::ScreenPoint GetOriginAnchor(eOriginPositionType type);
+
 // The anchor of node's content (or, without a node, of the visible screen) plus offset, in the
 // node's own coordinates. Layout is a fixed offset in design points from a corner, edge or centre.
 engine::ScreenPoint CalcPosition(const engine::ScreenPoint& offset, const engine::Node* node,

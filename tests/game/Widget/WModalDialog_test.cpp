@@ -1,50 +1,25 @@
 #include "Game/Widget/WModalDialog.h"
 
-#include "Engine/Input/TouchListener.h"
-#include "Engine/Runtime/Runtime.h"
-#include "game/actors/ActorWorld.h"
+#include "game/Widget/WidgetWorld.h"
 
 namespace {
 
-class ModalDialogTest : public actortest::ActorWorld {
+class ModalDialogTest : public widgettest::WidgetWorld {
 protected:
     void SetUp() override {
-        ActorWorld::SetUp();
+        WidgetWorld::SetUp();
         dialog = WModalDialog::create("Go down?");
         ASSERT_NE(dialog, nullptr);
         keep = dialog; // a closed dialog is freed at the end of the frame
         subscriptions += dialog->YesEvent.Subscribe([this]() { ++yes; });
         subscriptions += dialog->NoEvent.Subscribe([this]() { ++no; });
         manager->AddToViewport(dialog, 10000);
-
-        // A listener below the dialog, as the floor's would be.
-        below = engine::Node::create();
-        scene->addChild(below, 1);
-        engine::TouchListener* listener = engine::TouchListener::create();
-        listener->onTouchBegan = [this](engine::Touch*, engine::TouchEvent*) {
-            ++heardBelow;
-            return true;
-        };
-        below->addTouchListener(listener);
     }
-
-    static engine::ScreenPoint middleOf(const engine::Node* node) {
-        const engine::Size size = node->getContentSize();
-        return node->convertToWorldSpace(engine::ScreenPoint(size.width / 2.0f, size.height / 2.0f));
-    }
-    void touch(const engine::ScreenPoint& began, const engine::ScreenPoint& ended) {
-        engine::Runtime::instance().injectTouchBegan(began);
-        engine::Runtime::instance().injectTouchEnded(ended);
-        stepFrames(1);
-    }
-    int pressOK() const { return audio().count("playEffect", "Sound/SE/InGame/PressOK.mp3"); }
 
     WModalDialog* dialog = nullptr;
     engine::Ref<WModalDialog> keep;
-    engine::Node* below = nullptr;
     int yes = 0;
     int no = 0;
-    int heardBelow = 0;
 };
 
 } // namespace

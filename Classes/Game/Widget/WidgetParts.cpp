@@ -1,0 +1,50 @@
+#include "Game/Widget/WidgetParts.h"
+
+#include "Engine/Input/TouchListener.h"
+#include "Engine/Scene/Label.h"
+#include "Engine/Scene/Sprite.h"
+#include "Game/Object/GameManager.h"
+
+engine::Label* CreateInterfaceLabel(const std::string& text, float fontSize, const engine::Color3B& color) {
+    engine::Label* label = engine::Label::create(text, kInterfaceFontFile, fontSize);
+    label->setTextColor(color);
+    return label;
+}
+
+engine::Sprite* AddButton(engine::Node* parent, const std::string& frameName, eOriginPositionType origin,
+                          const engine::ScreenPoint& offset, int z) {
+    engine::Sprite* button = engine::Sprite::createWithSpriteFrameName(frameName);
+    button->setPosition(CalcPosition(offset, parent, origin));
+    parent->addChild(button, z);
+    return button;
+}
+
+void AddAtCentre(engine::Node* parent, engine::Node* child, const engine::ScreenPoint& offset) {
+    child->setPosition(CalcPosition(offset, parent, eOriginPositionType::Center));
+    parent->addChild(child);
+}
+
+void PlaceStrip(engine::Node* strip, float height, eOriginPositionType edge) {
+    strip->setContentSize(engine::Size(GetVisibleSize().width, height));
+    strip->setAnchorPoint(GetOriginAnchor(edge));
+    strip->setPosition(CalcPosition(engine::ScreenPoint(), nullptr, edge));
+}
+
+void AddSwallowingTouchListener(engine::Node* widget, std::function<bool(engine::Touch*)> began,
+                                std::function<void(engine::Touch*)> ended) {
+    engine::TouchListener* listener = engine::TouchListener::create();
+    listener->setSwallowTouches(true);
+    listener->onTouchBegan = [began = std::move(began)](engine::Touch* touch, engine::TouchEvent*) {
+        return began(touch);
+    };
+    listener->onTouchEnded = [ended = std::move(ended)](engine::Touch* touch, engine::TouchEvent*) {
+        ended(touch);
+    };
+    widget->addTouchListener(listener);
+}
+
+void PlayConfirmSound() {
+    if (const GameManager* manager = GetGameManager()) {
+        manager->PlaySE(eSEType::PressOK);
+    }
+}

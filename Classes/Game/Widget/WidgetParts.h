@@ -1,0 +1,44 @@
+#pragma once
+
+#include "Engine/Core/Types.h"
+#include "Game/GameFunctions.h"
+
+#include <functional>
+#include <string>
+
+namespace engine {
+class Label;
+class Node;
+class Sprite;
+class Touch;
+} // namespace engine
+
+// Pieces the dungeon screen's strips are built from.
+
+// Every text of the in-game interface is set in this font.
+constexpr const char* kInterfaceFontFile = "fonts/mplus-2p-regular.ttf";
+
+// A text of the interface in its font, white unless a colour is given.
+engine::Label* CreateInterfaceLabel(const std::string& text, float fontSize,
+                                    const engine::Color3B& color = engine::Color3B::white());
+
+// A button image from the in-game sprite sheets, centred on the parent's corner or edge `origin`
+// plus offset, added to the parent at z-order z.
+engine::Sprite* AddButton(engine::Node* parent, const std::string& frameName, eOriginPositionType origin,
+                          const engine::ScreenPoint& offset, int z = 0);
+
+// Adds the child (a caption or an icon) to the parent, centred on the parent's centre plus offset.
+void AddAtCentre(engine::Node* parent, engine::Node* child,
+                 const engine::ScreenPoint& offset = engine::ScreenPoint());
+
+// Makes the node a strip across the whole visible width, `height` points tall, with its point `edge`
+// (the top or bottom centre) on the same point of the visible area.
+void PlaceStrip(engine::Node* strip, float height, eOriginPositionType edge);
+
+// The widget's one touch listener: it claims (and keeps from the nodes below) the touches `began`
+// says yes to, and hands their release to `ended`.
+void AddSwallowingTouchListener(engine::Node* widget, std::function<bool(engine::Touch*)> began,
+                                std::function<void(engine::Touch*)> ended);
+
+// The confirm sound of a button press that does something; silent outside the in-game scene.
+void PlayConfirmSound();
