@@ -13,7 +13,11 @@
 #include "Game/Scene/BGMFade.h"
 #include "Game/Scene/SceneFlow.h"
 #include "Game/Scene/SplashScene.h"
+#include "Game/Widget/WInGameFooter.h"
+#include "Game/Widget/WInGameHeader.h"
 #include "Game/Widget/WInGameOutro.h"
+#include "Game/Widget/WInventory.h"
+#include "Game/Widget/WItemDetailWindow.h"
 #include "Game/Widget/WMoveFloorView.h"
 
 #include <algorithm>
@@ -25,6 +29,8 @@ namespace {
 const char* const kEnemyLayerName = "enemyLayer";
 constexpr int kEnemyLayerZOrder = 4;
 constexpr int kShadowZOrder = 1;
+constexpr int kInterfaceZOrder = 4;
+constexpr int kInventoryZOrder = 5;
 constexpr int kClosingFaderZOrder = 10001;
 constexpr int kDefaultClearFloor = 20;
 const char* const kPlayerId = "Player";
@@ -140,7 +146,22 @@ void InGameScene::initializeLayout() {
     addChild(m_miniMapLayer, kMiniMapZOrder);
 
     initializeFieldOfVision();
+    initializeInterface();
     scheduleOnce([this]() { placePlayer(); }, 0.0f, "initialize ingame");
+}
+
+void InGameScene::initializeInterface() {
+    WInGameHeader* header = WInGameHeader::create();
+    m_subscriptions += header->LogButtonEvent.Subscribe([this]() { onLogButtonClicked(); });
+    m_subscriptions += header->MapButtonEvent.Subscribe([this]() { onMapButtonClicked(); });
+    addChild(header, kInterfaceZOrder);
+    WInGameFooter* footer = WInGameFooter::create();
+    m_subscriptions += footer->FootButtonEvent.Subscribe([this]() { onFootButtonClicked(); });
+    m_subscriptions += footer->ShortcutButtonEvent.Subscribe([this]() { onShortcutButtonClicked(); });
+    addChild(footer, kInterfaceZOrder);
+    WInventory* inventory = WInventory::create();
+    m_subscriptions += inventory->OptionEvent.Subscribe([this]() { onOptionButtonClicked(); });
+    addChild(inventory, kInventoryZOrder);
 }
 
 void InGameScene::addEnemyLayer() {
@@ -288,5 +309,8 @@ void InGameScene::onExecItemCommandRequested(int /*actorIndex*/, const tUUID& it
     if (!m_gameManager->GetItem(data, item) || command != "DETAIL") {
         return;
     }
-    // The item detail window comes with the interface.
+    WItemDetailWindow* detail = WItemDetailWindow::create();
+    detail->setPosition(visibleCentre());
+    detail->SetScores(data.itemId);
+    addChild(detail, kWindowZOrder);
 }

@@ -57,6 +57,8 @@ protected:
 
 private:
     void loadSpriteSheets() const;
+    // The header, the footer and the inventory drawer, with their buttons bound.
+    void initializeInterface();
     void placePlayer();
     void onCameraTarget(const engine::ScreenPoint& position);
     void onExecItemCommandRequested(int actorIndex, const tUUID& item, const std::string& command);

@@ -1,0 +1,105 @@
+// What the dungeon screen's buttons open: the message history, the map, the item menu underfoot,
+// the darts shortcut, the options and the licence.
+#include "Game/Scene/InGameScene.h"
+
+#include "Engine/Input/TouchListener.h"
+#include "Engine/Scene/Sprite.h"
+#include "Game/GameFunctions.h"
+#include "Game/GameInstance.h"
+#include "Game/Object/Actor.h"
+#include "Game/Object/GameManager.h"
+#include "Game/Object/Map.h"
+#include "Game/Widget/WItemCommandMenu.h"
+#include "Game/Widget/WLicenseWindow.h"
+#include "Game/Widget/WLogWindow.h"
+#include "Game/Widget/WOptionWindow.h"
+
+#include <algorithm>
+#include <array>
+#include <vector>
+
+namespace {
+
+constexpr int kCommandMenuZOrder = 1000;
+const char* const kDartsId = "8001";
+// The foot menu offers what can be done with an item lying there, not with one carried.
+const std::array<const char*, 4> kFootExcludedCommands = {"PUT", "SWAP", "EQUIP", "UNEQUIP"};
+
+} // namespace
+
+void InGameScene::onLogButtonClicked() {
+    addChild(WLogWindow::create(), kWindowZOrder);
+}
+
+// The minimap over black until the next touch, which reaches nothing else.
+void InGameScene::onMapButtonClicked() {
+    engine::Sprite* backdrop = CreateBorder(GetVisibleSize(), engine::Color3B(0, 0, 0));
+    backdrop->setPosition(CalcPosition(engine::ScreenPoint(), nullptr, eOriginPositionType::Center));
+    addChild(backdrop, kWindowZOrder);
+    m_miniMapLayer->setLocalZOrder(kMapViewZOrder);
+    engine::TouchListener* listener = engine::TouchListener::create();
+    listener->setSwallowTouches(true);
+    listener->onTouchBegan = [](engine::Touch*, engine::TouchEvent*) { return true; };
+    engine::Node* miniMap = m_miniMapLayer;
+    listener->onTouchEnded = [backdrop, miniMap](engine::Touch*, engine::TouchEvent*) {
+        miniMap->setLocalZOrder(kMiniMapZOrder);
+        backdrop->removeFromParent();
+    };
+    backdrop->addTouchListener(listener);
+}
+
+void InGameScene::onFootButtonClicked() {
+    Actor* player = m_gameManager->GetActor(0);
+    Map* map = m_gameManager->GetMapInstance();
+    tMapItemData lying;
+    tItemObjectData item;
+    tItemData kind;
+    if (!player || !map || !map->GetItem(lying, player->GetCurrentIndex()) ||
+        !m_gameManager->GetItem(item, lying.uuid) || !GameInstance::getInstance()->FindItemDataById(kind, item.itemId)) {
+        return;
+    }
+    std::vector<std::string> commands;
+    for (const std::string& command : kind.CommandIds) {
+        if (std::none_of(kFootExcludedCommands.begin(), kFootExcludedCommands.end(),
+                         [&command](const char* excluded) { return command == excluded; })) {
+            commands.push_back(command);
+        }
+    }
+    WItemCommandMenu* menu = WItemCommandMenu::create();
+    menu->setAnchorPoint(engine::ScreenPoint(0.5f, 0.0f));
+    menu->UpdateScores(commands);
+    menu->setPosition(CalcPosition(engine::ScreenPoint(-82.0f, 118.0f), nullptr, eOriginPositionType::BottomRight));
+    const tUUID uuid = lying.uuid;
+    m_subscriptions += menu->CommandEvent.Subscribe([this, uuid](std::string command) {
+        m_gameManager->ExecItemCommandRequestedEvent(0, uuid, command);
+    });
+    addChild(menu, kCommandMenuZOrder);
+}
+
+// The first darts the player carries are thrown; without darts nothing happens.
+void InGameScene::onShortcutButtonClicked() {
+    Actor* player = m_gameManager->GetActor(0);
+    if (!player) {
+        return;
+    }
+    std::vector<tUUID> carried;
+    player->GetAllItemIds(carried);
+    for (const tUUID& uuid : carried) {
+        tItemObjectData item;
+        if (m_gameManager->GetItem(item, uuid) && item.itemId == kDartsId) {
+            m_gameManager->ExecItemCommandRequestedEvent(0, uuid, "THROW");
+            return;
+        }
+    }
+}
+
+void InGameScene::onOptionButtonClicked() {
+    WOptionWindow* window = WOptionWindow::create();
+    m_subscriptions += window->LicenseEvent.Subscribe([this]() { onLicenseButtonClicked(); });
+    m_subscriptions += window->GiveUpEvent.Subscribe([this]() { createOutro("GAME OVER"); });
+    addChild(window, kWindowZOrder);
+}
+
+void InGameScene::onLicenseButtonClicked() {
+    addChild(WLicenseWindow::create(), kWindowZOrder);
+}
