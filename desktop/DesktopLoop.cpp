@@ -3,6 +3,7 @@
 #include "InputScript.h"
 
 #include "Engine/Audio/Audio.h"
+#include "Engine/Audio/LazyAudio.h"
 #include "Engine/Audio/NullAudio.h"
 #include "Engine/Audio/SdlMixerAudio.h"
 #include "Engine/Core/Log.h"
@@ -140,9 +141,9 @@ int runDesktop(const DesktopOptions& options, const InputScript& input,
     FrameClock clock(options, script.get());
     runtime.setViewFactory(options.headless ? headlessFactory(options) : windowFactory(options));
     if (!options.headless) {
-        if (auto mixer = engine::SdlMixerAudio::open()) {
-            engine::setAudio(std::move(mixer));
-        }
+        // The splash plays nothing: the device opens with the first sound, off the way to the first frame.
+        engine::setAudio(std::make_unique<engine::LazyAudio>(
+            []() -> std::unique_ptr<engine::Audio> { return engine::SdlMixerAudio::open(); }));
     }
     runtime.launch(std::move(application));
     const int status =

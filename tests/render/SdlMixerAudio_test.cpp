@@ -1,4 +1,5 @@
 #include "Engine/Assets/Assets.h"
+#include "Engine/Audio/LazyAudio.h"
 #include "Engine/Audio/SdlMixerAudio.h"
 #include "LogCapture.h"
 
@@ -106,21 +107,76 @@ TEST_F(SdlMixerAudioTest, EffectsPlayWithGainAndPanAndUnloadWhilePlaying) {
     EXPECT_EQ(Mix_Playing(-1), 0);
 }
 
+// Makes SDL behave as on a machine without a sound card, where every driver it tries fails to
+// open, while it lives.
+class NoSoundCard {
+public:
+    NoSoundCard() : previous_(std::getenv("SDL_AUDIODRIVER")), kept_(previous_ ? previous_ : "") {
+        setenv("SDL_AUDIODRIVER", "no-such-driver", 1);
+    }
+    ~NoSoundCard() {
+        if (previous_) {
+            setenv("SDL_AUDIODRIVER", kept_.c_str(), 1);
+        } else {
+            unsetenv("SDL_AUDIODRIVER");
+        }
+    }
+    NoSoundCard(const NoSoundCard&) = delete;
+    NoSoundCard& operator=(const NoSoundCard&) = delete;
+
+private:
+    const char* previous_;
+    std::string kept_;
+};
+
 TEST(SdlMixerAudioWithoutDevice, LogsOneLineAndLeavesTheSilentBackEnd) {
-    // What SDL does on a machine without a sound card: every driver it tries fails to open.
-    const char* previous = std::getenv("SDL_AUDIODRIVER");
-    const std::string kept = previous ? previous : "";
-    setenv("SDL_AUDIODRIVER", "no-such-driver", 1);
+    NoSoundCard noSoundCard;
     LogCapture log;
     EXPECT_EQ(SdlMixerAudio::open(), nullptr);
     EXPECT_EQ(log.lines().size(), 1u);
     EXPECT_EQ(log.countContaining("no audio device"), 1);
     EXPECT_EQ(log.countContaining("silently"), 1);
-    if (previous) {
-        setenv("SDL_AUDIODRIVER", kept.c_str(), 1);
-    } else {
-        unsetenv("SDL_AUDIODRIVER");
-    }
+}
+
+// The program's set-up: the device opens with the first sound, not at start.
+LazyAudio lazySdlMixerAudio() {
+    return LazyAudio([]() -> std::unique_ptr<Audio> { return SdlMixerAudio::open(); });
+}
+
+TEST(SdlMixerAudioOpenedLazily, OpensWithTheFirstSoundAndPlaysIt) {
+    Assets::instance().setSearchPaths({GLOOMHOLD_FIXTURES "/render"});
+    LogCapture log;
+    LazyAudio audio = lazySdlMixerAudio();
+    audio.pauseMusic();
+    audio.stopMusic(true);
+    EXPECT_FALSE(audio.isMusicPlaying());
+    int frequency = 0;
+    Uint16 format = 0;
+    int channels = 0;
+    EXPECT_EQ(Mix_QuerySpec(&frequency, &format, &channels), 0) << "no device before the first sound";
+    EXPECT_TRUE(log.lines().empty());
+
+    audio.playMusic("loop.mp3", true);
+    EXPECT_EQ(Mix_QuerySpec(&frequency, &format, &channels), 1);
+    EXPECT_TRUE(audio.isMusicPlaying());
+    EXPECT_EQ(Mix_PlayingMusic(), 1);
+    EXPECT_NE(audio.playEffect("tone.wav", false, 1.0f, 0.0f, 1.0f), 0u);
+    EXPECT_EQ(log.countContaining("Audio: opened"), 1);
+}
+
+TEST(SdlMixerAudioOpenedLazily, WithoutADeviceLogsOneLineAtTheFirstSoundAndPlaysOnSilently) {
+    NoSoundCard noSoundCard;
+    Assets::instance().setSearchPaths({GLOOMHOLD_FIXTURES "/render"});
+    LogCapture log;
+    LazyAudio audio = lazySdlMixerAudio();
+    EXPECT_TRUE(log.lines().empty()) << "nothing is tried before a sound is asked for";
+    audio.preloadEffect("tone.wav");
+    audio.playEffect("tone.wav", false, 1.0f, 0.0f, 1.0f);
+    audio.playMusic("loop.mp3", true);
+    audio.setMusicVolume(0.5f);
+    audio.stopMusic(true);
+    EXPECT_EQ(log.lines().size(), 1u);
+    EXPECT_EQ(log.countContaining("no audio device"), 1);
 }
 
 } // namespace
