@@ -47,6 +47,13 @@ engine::Label* addLabel(engine::Node* parent, const std::string& text, float siz
     return label;
 }
 
+// The player's control carries the command out; the in-game scene shows "DETAIL".
+void requestItemCommand(const tUUID& item, const std::string& command) {
+    if (GameManager* manager = GetGameManager()) {
+        manager->ExecItemCommandRequestedEvent(0, item, command);
+    }
+}
+
 std::string pageText(int page) {
     return std::to_string(page + 1) + "/" + std::to_string(WInventoryList::kPageCount);
 }
@@ -226,14 +233,8 @@ void WInventory::onItemSelected(int index, tUUID item) {
 
 void WInventory::onCommandChosen(const tUUID& item, const std::string& command) {
     if (command == kDetailCommand) {
-        if (GameManager* manager = GetGameManager()) {
-            manager->ExecItemCommandRequestedEvent(0, item, command);
-        }
+        requestItemCommand(item, command);
         return;
     }
-    requestClose([item, command]() {
-        if (GameManager* manager = GetGameManager()) {
-            manager->ExecItemCommandRequestedEvent(0, item, command);
-        }
-    });
+    requestClose([item, command]() { requestItemCommand(item, command); });
 }
