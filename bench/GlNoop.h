@@ -3,8 +3,13 @@
 // A GL that does nothing, for measuring the renderer's own CPU time apart from the driver's:
 // every entry point returns at once; shaders compile and link, names are handed out.
 #include "Engine/Render/GlFunctions.h"
+#include "Engine/Render/GlRenderer.h"
+#include "Engine/Runtime/Backend.h"
 
 #include <cstring>
+#include <memory>
+#include <utility>
+#include <vector>
 
 namespace engine::bench {
 
@@ -53,5 +58,22 @@ inline void* loadNoopGl(const char* name) {
 #undef GLOOMHOLD_GL_NOOP
     return nullptr;
 }
+
+// A window-less back end around a renderer on the do-nothing GL; its clock stands still.
+class NoopGlBackend : public Backend {
+public:
+    NoopGlBackend(std::unique_ptr<GlRenderer> renderer, const Size& framePixels)
+        : renderer_(std::move(renderer)), framePixels_(framePixels) {}
+    Size getFramePixels() const override { return framePixels_; }
+    double now() const override { return 0.0; }
+    void pollEvents(std::vector<PlatformEvent>&) override {}
+    Renderer& getRenderer() override { return *renderer_; }
+    void present() override {}
+    bool isHeadless() const override { return false; }
+
+private:
+    std::unique_ptr<GlRenderer> renderer_;
+    Size framePixels_;
+};
 
 } // namespace engine::bench

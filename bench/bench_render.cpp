@@ -30,21 +30,6 @@ constexpr double kTargetMs = 2.0;
 constexpr int kTargetDrawCalls = 10;
 const Size kWindow(540, 960);
 
-// A window-less back end around a renderer on the do-nothing GL.
-class NoopGlBackend : public Backend {
-public:
-    explicit NoopGlBackend(std::unique_ptr<GlRenderer> renderer) : renderer_(std::move(renderer)) {}
-    Size getFramePixels() const override { return kWindow; }
-    double now() const override { return 0.0; }
-    void pollEvents(std::vector<PlatformEvent>&) override {}
-    Renderer& getRenderer() override { return *renderer_; }
-    void present() override {}
-    bool isHeadless() const override { return false; }
-
-private:
-    std::unique_ptr<GlRenderer> renderer_;
-};
-
 struct Measured {
     std::vector<double> frameMs;
     RenderStats stats;
@@ -80,7 +65,7 @@ void BM_RenderOurCode(benchmark::State& state) {
         state.SkipWithError("the renderer does not start on the no-op GL");
         return;
     }
-    runFrames(state, std::make_unique<NoopGlBackend>(std::move(renderer)), g_ourCode);
+    runFrames(state, std::make_unique<engine::bench::NoopGlBackend>(std::move(renderer), kWindow), g_ourCode);
 }
 BENCHMARK(BM_RenderOurCode)->Unit(benchmark::kMicrosecond)->MinTime(2.0);
 

@@ -198,9 +198,12 @@ void Actor::SwapItem(const tUUID& item) {
             engine::logAssert("SwapItem", "\"%s\" is no item \"%s\" carries", item().c_str(),
                               m_parameter.ID.c_str());
         } else {
+            // Where the floor item lies now: one that was thrown or fell has moved off the cell it
+            // was first put on.
+            const Vec2i cell = Map::CellOfItem(lying);
             map->RemoveItem(lying.uuid);
             SwapItem(item, lying.uuid);
-            map->AddItem(item, lying.index);
+            map->AddItem(item, cell);
             UnequipItem(item, false);
             tItemData put;
             tItemData picked;

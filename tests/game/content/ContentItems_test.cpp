@@ -1,9 +1,12 @@
 #include "game/content/ContentFiles.h"
 
+#include "Engine/Scene/Label.h"
 #include "Game/Component/Item/ItemComponent.h"
 #include "Game/Config.h"
 #include "Game/DataList/DataListType.h"
 #include "Game/GameInstance.h"
+#include "Game/Widget/WInventoryListItem.h"
+#include "Game/Widget/WItemDetailWindow.h"
 
 #include <gtest/gtest.h>
 
@@ -84,6 +87,25 @@ TEST_F(ContentItems, EveryItemNamesKnownTypesCommandsAndComponents) {
         }
         EXPECT_LE(content::CountCodePoints(item.DisplayName), kMaxNameLength) << item.DisplayName;
         EXPECT_LE(content::CountCodePoints(item.Description), kMaxDescriptionLength) << item.Description;
+    }
+}
+
+// Measured with the font, as the widgets lay them out: a name wraps at most once in its inventory
+// row, and a description takes at most two lines, which is what the detail window has room for.
+TEST_F(ContentItems, EveryNameFitsItsRowAndEveryDescriptionTheDetailWindow) {
+    for (const tItemData& item : items) {
+        SCOPED_TRACE(item.ID);
+        const engine::Ref<WInventoryListItem> row = WInventoryListItem::create();
+        row->SetScores(item.ID, 1);
+        EXPECT_EQ(row->getNameLabel()->getString(), item.DisplayName);
+        EXPECT_LE(row->getNameLabel()->getLineCount(), 2) << item.DisplayName;
+
+        const engine::Ref<WItemDetailWindow> window = WItemDetailWindow::create();
+        window->SetScores(item.ID);
+        const engine::Node* description = window->getChildren().back();
+        ASSERT_EQ(static_cast<const engine::Label*>(description)->getString(), item.Description);
+        EXPECT_LE(static_cast<const engine::Label*>(description)->getLineCount(), 2) << item.Description;
+        EXPECT_GE(description->getBoundingBox().minY(), 0.0f) << "below the window: " << item.Description;
     }
 }
 

@@ -198,3 +198,42 @@ TEST_F(ThrowTest, EachFlightEndsItsOwnThrowOnce) {
     EXPECT_TRUE(liesOn(rock, kHeroCell));
     EXPECT_EQ(messages(), (std::vector<std::string>{"threw Rock", "Rock fell", "threw Rock", "Rock fell"}));
 }
+
+// A thrown item is laid down at the thrower's feet and then flies: it is found by the cell it
+// landed on, and an item swapped for it must go down there, not back at the thrower's old cell.
+TEST_F(ThrowTest, AnItemSwappedForOneThatLandedLiesWhereTheLandedOneLay) {
+    struct Case {
+        const char* thrown;
+        int amount;
+    };
+    for (const Case& c : {Case{"Rock", 1}, Case{"Darts", 2}}) {
+        SCOPED_TRACE(c.thrown);
+        hero->setPosition(positionOf(kHeroCell));
+        hero->UpdateCurrentIndex(engine::ScreenPoint());
+        hero->setDirection(eDirection::back);
+        fillFloor(3);
+        wallAhead(4);
+        give(hero, c.thrown, c.amount);
+        ASSERT_TRUE(throwItem(slots(hero)[0]));
+        ASSERT_EQ(map().getItems().size(), 1u);
+        const tUUID landed = map().getItems().front().uuid;
+        const Vec2i landing = ahead(kHeroCell, eDirection::back, 3);
+        ASSERT_TRUE(liesOn(landed, landing));
+
+        hero->setPosition(positionOf(landing));
+        hero->UpdateCurrentIndex(engine::ScreenPoint());
+        const tUUID dagger = give(hero, "Dagger");
+        ASSERT_TRUE(act([dagger](Actor& actor) { actor.SwapItem(dagger); }));
+        EXPECT_TRUE(hero->hasItem(landed));
+        EXPECT_TRUE(liesOn(dagger, landing));
+        tMapItemData lying;
+        ASSERT_TRUE(map().GetItem(lying, landing));
+        EXPECT_EQ(lying.uuid, dagger) << "the floor item underfoot is the dagger";
+        EXPECT_EQ(nodeOf(dagger)->getPosition(), positionOf(landing));
+
+        map().ClearItem();
+        for (const tUUID& held : slots(hero)) {
+            hero->RemoveItem(held);
+        }
+    }
+}

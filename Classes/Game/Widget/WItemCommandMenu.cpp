@@ -1,0 +1,105 @@
+#include "Game/Widget/WItemCommandMenu.h"
+
+#include "Engine/Core/Log.h"
+#include "Engine/Input/Touch.h"
+#include "Engine/Input/TouchListener.h"
+#include "Engine/Scene/Label.h"
+#include "Engine/Scene/Sprite.h"
+#include "Game/GameFunctions.h"
+#include "Game/GameInstance.h"
+#include "Game/Object/GameManager.h"
+
+#include <algorithm>
+#include <cmath>
+
+namespace {
+
+const char* const kFont = "fonts/mplus-2p-regular.ttf";
+constexpr float kCaptionSize = 26.0f;
+
+} // namespace
+
+WItemCommandMenu* WItemCommandMenu::create() {
+    return engine::makeObject<WItemCommandMenu>();
+}
+
+bool WItemCommandMenu::init() {
+    if (!engine::Node::init()) {
+        return false;
+    }
+    setAnchorPoint(engine::ScreenPoint(0.5f, 0.5f));
+    initializeTouchEvent();
+    return true;
+}
+
+void WItemCommandMenu::UpdateScores(const std::vector<std::string>& commandIds,
+                                    const std::vector<std::string>& excluded) {
+    float y = 0.0f;
+    for (auto id = commandIds.rbegin(); id != commandIds.rend(); ++id) {
+        if (std::find(excluded.begin(), excluded.end(), *id) != excluded.end()) {
+            continue;
+        }
+        engine::Node* button = createCommandButton(*id);
+        if (!button) {
+            continue;
+        }
+        button->setPosition(engine::ScreenPoint(0.0f, y));
+        addChild(button);
+        m_buttonSize = button->getContentSize();
+        y += m_buttonSize.height;
+        m_shownCommands.insert(m_shownCommands.begin(), *id);
+    }
+    setContentSize(
+        engine::Size(m_buttonSize.width, m_buttonSize.height * static_cast<float>(m_shownCommands.size())));
+}
+
+engine::Node* WItemCommandMenu::createCommandButton(const std::string& commandId) const {
+    tItemCommand command;
+    if (!GameInstance::getInstance()->FindItemCommandById(command, commandId)) {
+        engine::log("WItemCommandMenu: the command table has no \"%s\"; it gets no button",
+                    commandId.c_str());
+        return nullptr;
+    }
+    engine::Sprite* button = engine::Sprite::createWithSpriteFrameName("ItemCommandButton_Normal.png");
+    button->setAnchorPoint(engine::ScreenPoint(0.0f, 0.0f));
+    engine::Label* caption = engine::Label::create(command.DisplayName, kFont, kCaptionSize);
+    caption->setPosition(CalcPosition(engine::ScreenPoint(), button, eOriginPositionType::Center));
+    button->addChild(caption);
+    return button;
+}
+
+void WItemCommandMenu::initializeTouchEvent() {
+    engine::TouchListener* listener = engine::TouchListener::create();
+    listener->setSwallowTouches(true);
+    listener->onTouchBegan = [this](engine::Touch* touch, engine::TouchEvent*) {
+        return onTouchBegan(touch);
+    };
+    listener->onTouchEnded = [this](engine::Touch* touch, engine::TouchEvent*) { onTouchEnded(touch); };
+    addTouchListener(listener);
+}
+
+bool WItemCommandMenu::onTouchBegan(engine::Touch* touch) {
+    m_beganOutside = !NodeHitTest(this, touch);
+    return true;
+}
+
+void WItemCommandMenu::onTouchEnded(engine::Touch* touch) {
+    const int index = m_beganOutside ? -1 : commandIndexAt(touch->getLocation());
+    if (index >= 0) {
+        CommandEvent(m_shownCommands[static_cast<size_t>(index)]);
+        if (const GameManager* manager = GetGameManager()) {
+            manager->PlaySE(eSEType::PressOK);
+        }
+    }
+    removeFromParent();
+}
+
+int WItemCommandMenu::commandIndexAt(const engine::ScreenPoint& world) const {
+    if (m_shownCommands.empty() || m_buttonSize.height <= 0.0f) {
+        return -1;
+    }
+    const float y = convertToNodeSpace(world).y;
+    // Rounded down, not towards zero: a release just above the stack names no button, not the first.
+    const float row = std::floor((getContentSize().height - y) / m_buttonSize.height);
+    return row >= 0.0f && row < static_cast<float>(m_shownCommands.size()) ? static_cast<int>(row) : -1;
+}
