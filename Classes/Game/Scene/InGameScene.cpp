@@ -160,7 +160,7 @@ void InGameScene::initializeInterface() {
     m_subscriptions += footer->ShortcutButtonEvent.Subscribe([this]() { onShortcutButtonClicked(); });
     addChild(footer, kInterfaceZOrder);
     WInventory* inventory = WInventory::create();
-    m_subscriptions += inventory->OptionEvent.Subscribe([this]() { onOptionButtonClicked(); });
+    m_subscriptions += inventory->OptionsEvent.Subscribe([this]() { onOptionButtonClicked(); });
     addChild(inventory, kInventoryZOrder);
 }
 

@@ -14,8 +14,7 @@
 #include "Game/Widget/WLogWindow.h"
 #include "Game/Widget/WOptionWindow.h"
 
-#include <algorithm>
-#include <array>
+#include <string>
 #include <vector>
 
 namespace {
@@ -23,7 +22,7 @@ namespace {
 constexpr int kCommandMenuZOrder = 1000;
 const char* const kDartsId = "8001";
 // The foot menu offers what can be done with an item lying there, not with one carried.
-const std::array<const char*, 4> kFootExcludedCommands = {"PUT", "SWAP", "EQUIP", "UNEQUIP"};
+const std::vector<std::string> kFootExcludedCommands = {"PUT", "SWAP", "EQUIP", "UNEQUIP"};
 
 } // namespace
 
@@ -58,16 +57,9 @@ void InGameScene::onFootButtonClicked() {
         !m_gameManager->GetItem(item, lying.uuid) || !GameInstance::getInstance()->FindItemDataById(kind, item.itemId)) {
         return;
     }
-    std::vector<std::string> commands;
-    for (const std::string& command : kind.CommandIds) {
-        if (std::none_of(kFootExcludedCommands.begin(), kFootExcludedCommands.end(),
-                         [&command](const char* excluded) { return command == excluded; })) {
-            commands.push_back(command);
-        }
-    }
     WItemCommandMenu* menu = WItemCommandMenu::create();
     menu->setAnchorPoint(engine::ScreenPoint(0.5f, 0.0f));
-    menu->UpdateScores(commands);
+    menu->UpdateScores(kind.CommandIds, kFootExcludedCommands);
     menu->setPosition(CalcPosition(engine::ScreenPoint(-82.0f, 118.0f), nullptr, eOriginPositionType::BottomRight));
     const tUUID uuid = lying.uuid;
     m_subscriptions += menu->CommandEvent.Subscribe([this, uuid](std::string command) {
