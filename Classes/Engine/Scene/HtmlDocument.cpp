@@ -3,6 +3,7 @@
 #include <gumbo.h>
 
 #include <algorithm>
+#include <cstdint>
 #include <memory>
 
 namespace engine {
@@ -84,6 +85,32 @@ bool isAsciiSpace(char c) {
     return c == ' ' || c == '\t' || c == '\n' || c == '\r' || c == '\f';
 }
 
+// The code point whose UTF-8 starts at `at` (gumbo hands over well-formed UTF-8 only).
+uint32_t codePointAt(const std::string& text, size_t at) {
+    const auto lead = static_cast<unsigned char>(text[at]);
+    const int continuation = lead >= 0xF0 ? 3 : lead >= 0xE0 ? 2 : lead >= 0xC0 ? 1 : 0;
+    uint32_t c = continuation == 0 ? lead : lead & (0x3F >> continuation);
+    for (int i = 1; i <= continuation && at + i < text.size(); ++i) {
+        c = (c << 6) | (static_cast<unsigned char>(text[at + i]) & 0x3F);
+    }
+    return c;
+}
+
+uint32_t lastCodePoint(const std::string& text) {
+    size_t at = text.size() - 1;
+    while (at > 0 && (static_cast<unsigned char>(text[at]) & 0xC0) == 0x80) {
+        --at;
+    }
+    return codePointAt(text, at);
+}
+
+// Scripts written without spaces between words: kana, kanji, hangul and the full-width forms.
+bool isWide(uint32_t c) {
+    return (c >= 0x1100 && c <= 0x115F) || (c >= 0x2E80 && c <= 0xA4CF) || (c >= 0xAC00 && c <= 0xD7A3) ||
+           (c >= 0xF900 && c <= 0xFAFF) || (c >= 0xFE30 && c <= 0xFE4F) || (c >= 0xFF00 && c <= 0xFF60) ||
+           (c >= 0xFFE0 && c <= 0xFFE6) || (c >= 0x20000 && c <= 0x3FFFD);
+}
+
 // Gathers the text of the open blocks while the tree is walked, and ends a block at every block
 // boundary, as a browser starts a new line there.
 class BlockCollector {
@@ -115,6 +142,7 @@ public:
     void lineBreak() {
         text_ += '\n';
         space_ = false;
+        lineBreakOnly_ = true;
     }
 
     void addText(const std::string& text) {
@@ -122,16 +150,21 @@ public:
             addPreformatted(text);
             return;
         }
-        for (const char c : text) {
+        for (size_t i = 0; i < text.size(); ++i) {
+            const char c = text[i];
             if (isAsciiSpace(c)) {
                 space_ = true;
+                lineBreakOnly_ = lineBreakOnly_ && c == '\n';
                 continue;
             }
-            // Space is kept only between words: never at the start of a block or of a line.
-            if (space_ && !text_.empty() && text_.back() != '\n') {
+            // Space is kept only between words: never at the start of a block or of a line, and
+            // not for a line break of the source between two Japanese characters, as browsers do.
+            if (space_ && !text_.empty() && text_.back() != '\n' &&
+                !(lineBreakOnly_ && isWide(lastCodePoint(text_)) && isWide(codePointAt(text, i)))) {
                 text_ += ' ';
             }
             space_ = false;
+            lineBreakOnly_ = true;
             text_ += c;
         }
     }
@@ -188,6 +221,7 @@ private:
         std::string text;
         text.swap(text_);
         space_ = false;
+        lineBreakOnly_ = true;
         // A line break that ends a block (before "</pre>", a last "<br>") starts no empty line.
         while (!text.empty() && text.back() == '\n') {
             text.pop_back();
@@ -206,7 +240,8 @@ private:
     std::vector<HtmlBlock>& blocks_;
     std::vector<OpenBlock> open_;
     std::string text_;
-    bool space_ = false;
+    bool space_ = false;        // white space met since the last character
+    bool lineBreakOnly_ = true; // and all of it line breaks
     int lists_ = 0;
 };
 

@@ -53,14 +53,28 @@ void WLogWindow::initializeLayout() {
     if (const GameManager* manager = GetGameManager()) {
         manager->GetMessageLogs(lines, kShownLines);
     }
-    engine::Node* container = engine::Node::create();
-    const float height = std::max(kListSize.height, kLineStep * static_cast<float>(lines.size()));
-    container->setContentSize(engine::Size(kListSize.width, height));
-    for (size_t i = 0; i < lines.size(); ++i) {
-        engine::Label* label = engine::Label::create(lines[i], kWindowFont, kLineTextSize);
+    // A message wider than the list (a long name in a long format) wraps rather than run past the
+    // clip, and takes one step of 24 points per line, so that it overlaps nothing.
+    std::vector<engine::Label*> labels;
+    int rows = 0;
+    for (const std::string& line : lines) {
+        // The text comes last: it is measured once, for the final width and line height.
+        engine::Label* label = engine::Label::create(std::string(), kWindowFont, kLineTextSize);
         label->setAnchorPoint(engine::ScreenPoint(0.0f, 1.0f));
-        label->setPosition(0.0f, height - kLineStep * static_cast<float>(i));
+        label->setMaxLineWidth(kListSize.width);
+        label->setLineHeight(kLineStep);
+        label->setString(line);
+        labels.push_back(label);
+        rows += std::max(label->getLineCount(), 1);
+    }
+    engine::Node* container = engine::Node::create();
+    const float height = std::max(kListSize.height, kLineStep * static_cast<float>(rows));
+    container->setContentSize(engine::Size(kListSize.width, height));
+    float top = height;
+    for (engine::Label* label : labels) {
+        label->setPosition(0.0f, top);
         container->addChild(label);
+        top -= kLineStep * static_cast<float>(std::max(label->getLineCount(), 1));
     }
     m_scrollView->setContainer(container);
 }
