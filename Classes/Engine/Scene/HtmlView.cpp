@@ -204,8 +204,6 @@ void HtmlView::layOutNearView() {
     for (size_t index : labelled_) {
         if (far(index)) {
             dropLabels(pieces_[index]);
-        } else if (resized) {
-            placeLabels(pieces_[index]);
         }
     }
     labelled_.erase(std::remove_if(labelled_.begin(), labelled_.end(), far), labelled_.end());
@@ -214,6 +212,9 @@ void HtmlView::layOutNearView() {
             makeLabels(pieces_[i]);
             labelled_.push_back(i);
         }
+    }
+    for (size_t index : labelled_) {
+        arrangeLabels(pieces_[index], offset);
     }
 }
 
@@ -247,14 +248,17 @@ void HtmlView::makeLabels(Piece& piece) {
         page_->addChild(label);
         piece.labels.push_back(label);
     }
-    placeLabels(piece);
 }
 
-void HtmlView::placeLabels(const Piece& piece) {
+// Labels out of sight are hidden, so that only what is seen is drawn and rasterised.
+void HtmlView::arrangeLabels(const Piece& piece, float offset) {
     const float labelHeight = static_cast<float>(linesPerLabel(piece)) * lineHeightOf(piece);
     for (size_t i = 0; i < piece.labels.size(); ++i) {
-        piece.labels[i]->setPosition(kMargin + indentOf(piece),
-                                     -(piece.top + static_cast<float>(i) * labelHeight));
+        Label* label = piece.labels[i];
+        const float top = piece.top + static_cast<float>(i) * labelHeight;
+        label->setPosition(kMargin + indentOf(piece), -top);
+        label->setVisible(top < offset + getContentSize().height &&
+                          top + label->getContentSize().height > offset);
     }
 }
 

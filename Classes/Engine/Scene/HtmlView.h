@@ -28,7 +28,8 @@ struct HtmlTextStyle {
 // A page of a megabyte opens at once and scrolls within a frame: loading parses the page and only
 // estimates the height of each piece of text (a block, or a few lines of preformatted text) from its
 // glyphs' advances. A piece is laid out, and its labels made, when it comes within half a view of
-// the visible part; its labels go again when it is more than a view away. A piece above the visible
+// the visible part, and its labels are hidden while out of sight, so that only what is seen is drawn
+// and rasterised; they go again when it is more than a view away. A piece above the visible
 // part whose laid-out height differs from the estimate moves the content by the difference, so that
 // what is on screen stays where it is.
 class HtmlView : public ScrollView {
@@ -87,7 +88,7 @@ private:
     // Lays the piece out; returns how much taller it turned out than estimated.
     float layOut(Piece& piece);
     void makeLabels(Piece& piece);
-    void placeLabels(const Piece& piece);
+    void arrangeLabels(const Piece& piece, float offset);
     size_t linesPerLabel(const Piece& piece) const;
     static void dropLabels(Piece& piece);
     // The first piece whose bottom lies below `y` (page coordinates, down from the top).

@@ -77,39 +77,37 @@ void WOptionWindow::initializeLayout() {
     m_panel->addChild(caption);
     AddCentredLabel(caption, "オプション", kCaptionTextSize);
 
-    const GameManager* manager = GetGameManager();
-    if (!manager) {
-        engine::logAssert("WOptionWindow", "opened outside the in-game scene; the sliders show no setting");
-    }
+    initializeSliders();
+    m_giveupRow = createRow("GiveUpButtonIcon.png", "諦める", -394.0f, false);
+    m_licenseRow = createRow("LicenseButtonIcon.png", "ライセンス", -509.0f, false);
+}
 
-    engine::Node* speedRow = createRow("ActionSpeedIcon.png", "歩行速度", -164.0f, true);
-    m_actionSpeedSlider = Slider::create();
-    m_actionSpeedSlider->setPosition(
-        CalcPosition(engine::ScreenPoint(21.0f, -14.0f), speedRow, eOriginPositionType::Center));
-    speedRow->addChild(m_actionSpeedSlider);
-    m_actionSpeedSlider->setDivNum(m_actionSpeedDivNum);
-    if (manager) {
+void WOptionWindow::initializeSliders() {
+    m_actionSpeedSlider =
+        createSlider(createRow("ActionSpeedIcon.png", "歩行速度", -164.0f, true), m_actionSpeedDivNum);
+    m_opacitySlider =
+        createSlider(createRow("MinimapOpacityIcon.png", "マップ輝度", -279.0f, true), m_opacityDivNum);
+    // The sliders show the settings before their reactions are bound: opening the window writes nothing.
+    if (const GameManager* manager = GetGameManager()) {
         m_actionSpeedSlider->setValue(1.0f - (manager->GetActionSecond() - m_fastActionSecond) /
                                                  (m_slowActionSecond - m_fastActionSecond));
+        m_opacitySlider->setValue((static_cast<float>(manager->GetMiniMapOpacity()) - m_minOpacity) /
+                                  (m_maxOpacity - m_minOpacity));
+    } else {
+        engine::logAssert("WOptionWindow", "opened outside the in-game scene; the sliders show no setting");
     }
     m_subscriptions += m_actionSpeedSlider->ValueChangedEvent.Subscribe(
         [this](float x) { onActionSpeedSliderValueChanged(x); });
-
-    engine::Node* opacityRow = createRow("MinimapOpacityIcon.png", "マップ輝度", -279.0f, true);
-    m_opacitySlider = Slider::create();
-    m_opacitySlider->setPosition(
-        CalcPosition(engine::ScreenPoint(21.0f, -14.0f), opacityRow, eOriginPositionType::Center));
-    opacityRow->addChild(m_opacitySlider);
-    m_opacitySlider->setDivNum(m_opacityDivNum);
-    if (manager) {
-        m_opacitySlider->setValue((static_cast<float>(manager->GetMiniMapOpacity()) - m_minOpacity) /
-                                  (m_maxOpacity - m_minOpacity));
-    }
     m_subscriptions +=
         m_opacitySlider->ValueChangedEvent.Subscribe([this](float x) { onOpacitySliderValueChanged(x); });
+}
 
-    m_giveupRow = createRow("GiveUpButtonIcon.png", "諦める", -394.0f, false);
-    m_licenseRow = createRow("LicenseButtonIcon.png", "ライセンス", -509.0f, false);
+WOptionWindow::Slider* WOptionWindow::createSlider(engine::Node* row, float positions) {
+    Slider* slider = Slider::create();
+    slider->setPosition(CalcPosition(engine::ScreenPoint(21.0f, -14.0f), row, eOriginPositionType::Center));
+    row->addChild(slider);
+    slider->setDivNum(positions);
+    return slider;
 }
 
 engine::Node* WOptionWindow::createRow(const char* icon, const char* caption, float offsetY,

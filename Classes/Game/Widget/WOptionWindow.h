@@ -71,7 +71,9 @@ protected:
 private:
     void readSettings();
     void initializeLayout();
+    void initializeSliders();
     void initializeTouchEvent();
+    Slider* createSlider(engine::Node* row, float positions);
     engine::Node* createRow(const char* icon, const char* caption, float offsetY, bool withSlider);
     void onActionSpeedSliderValueChanged(float x);
     void onOpacitySliderValueChanged(float x);

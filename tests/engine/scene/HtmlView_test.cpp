@@ -224,6 +224,8 @@ TEST_F(HtmlViewTest, ALongPageIsLaidOutOnlyNearWhatIsSeen) {
     for (const PlacedLabel& label : placed) {
         EXPECT_GT(label.bottom, offset - kViewSize.height);
         EXPECT_LT(label.top, offset + 2.0f * kViewSize.height);
+        // Only what is in sight is drawn (and so rasterised).
+        EXPECT_EQ(label.label->isVisible(), label.bottom > offset && label.top < offset + kViewSize.height);
     }
     expectLaidOutSideBySide();
 }
