@@ -1,5 +1,6 @@
 #include "Engine/Assets/TextLayout.h"
 
+#include "Engine/Assets/Assets.h"
 #include "Engine/Assets/LineBreaker.h"
 #include "Engine/Core/Log.h"
 
@@ -16,6 +17,8 @@ constexpr float kSmallestSize = 1.0f;
 constexpr float kLargestSize = 1024.0f;
 // Larger textures than this are beyond what phone GPUs take; text past it is cut off.
 constexpr int kLargestTextureSide = 4096;
+// Estimates read advances at this size, where rounding to whole pixels costs under 0.4 % of a glyph.
+constexpr int kEstimatePixels = 256;
 
 using Surface = std::unique_ptr<SDL_Surface, void (*)(SDL_Surface*)>;
 
@@ -60,6 +63,23 @@ void blitCoverage(const SDL_Surface& line, int left, int top, int width, int hei
             alpha = std::max(alpha, source[x * 4 + 3]);
         }
     }
+}
+
+// The code point starting at `at`, moving `at` past it. Malformed bytes count as one character each:
+// an estimate needs no more.
+uint32_t nextCodePoint(const std::string& text, size_t& at) {
+    const auto lead = static_cast<unsigned char>(text[at++]);
+    const int continuation = lead >= 0xF0 ? 3 : lead >= 0xE0 ? 2 : lead >= 0xC0 ? 1 : 0;
+    uint32_t c = continuation == 0 ? lead : lead & (0x3F >> continuation);
+    for (int i = 0; i < continuation && at < text.size(); ++i) {
+        const auto byte = static_cast<unsigned char>(text[at]);
+        if ((byte & 0xC0) != 0x80) {
+            break;
+        }
+        c = (c << 6) | (byte & 0x3F);
+        ++at;
+    }
+    return c;
 }
 
 } // namespace
@@ -164,8 +184,40 @@ Texture* TextLayout::render(const TextStyle& style, const TextLayoutResult& layo
     return Texture::createFromPixels(width, height, std::move(rgba));
 }
 
+int TextLayout::estimateLineCount(const TextStyle& style, const std::string& utf8) {
+    TTF_Font* font = fonts_.get(style.fontFile, kEstimatePixels);
+    // Keyed like the open fonts, by the file the name resolves to now.
+    std::unordered_map<uint32_t, float>* advances =
+        font ? &advances_[Assets::instance().fullPath(style.fontFile)] : nullptr;
+    const bool wraps = advances && style.maxLineWidth > 0.0f && std::isfinite(style.maxLineWidth);
+    const float size = clampedSize(style.fontSize);
+    int lines = 0;
+    size_t at = 0;
+    do {
+        float ems = 0.0f;
+        while (at < utf8.size() && utf8[at] != '\n') {
+            const uint32_t c = nextCodePoint(utf8, at);
+            if (!wraps) {
+                continue;
+            }
+            auto found = advances->find(c);
+            if (found == advances->end()) {
+                int advance = 0;
+                TTF_GlyphMetrics32(font, c, nullptr, nullptr, nullptr, nullptr, &advance);
+                found = advances->emplace(c, static_cast<float>(advance) / kEstimatePixels).first;
+            }
+            ems += found->second;
+        }
+        const float width = ems * size;
+        lines +=
+            width > style.maxLineWidth && wraps ? static_cast<int>(std::ceil(width / style.maxLineWidth)) : 1;
+    } while (at++ < utf8.size());
+    return lines;
+}
+
 void TextLayout::clear() {
     fonts_.clear();
+    advances_.clear();
 }
 
 } // namespace engine

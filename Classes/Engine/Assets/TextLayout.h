@@ -4,7 +4,10 @@
 #include "Engine/Assets/Texture.h"
 #include "Engine/Core/Types.h"
 
+#include <cstdint>
+#include <map>
 #include <string>
+#include <unordered_map>
 #include <vector>
 
 namespace engine {
@@ -53,12 +56,20 @@ public:
     // the top with the glyphs centred in it; draw it over the layout's box.
     Texture* render(const TextStyle& style, const TextLayoutResult& layout, float pixelScale);
 
+    // How many lines `layout` would give, estimated from the glyphs' own advances without shaping,
+    // kerning or the breaking rules: a long text wraps at least this often, and the estimate costs a
+    // table lookup per character where laying out costs a shaping pass per candidate break. Sizes long
+    // documents before they are laid out. Without a usable font, the count of "\n"-separated lines.
+    int estimateLineCount(const TextStyle& style, const std::string& utf8);
+
     // Closes every open font (tests, shutdown).
     void clear();
 
 private:
     TextLayout() = default;
     FontCache fonts_;
+    // Advances in ems by code point, per resolved font file; filled as characters are met.
+    std::map<std::string, std::unordered_map<uint32_t, float>> advances_;
 };
 
 } // namespace engine

@@ -53,12 +53,18 @@ void ScrollView::setContainer(Node* container) {
     container_ = container;
     container_->setAnchorPoint(ScreenPoint(0.0f, 0.0f));
     addChild(container_);
-    container_->setPosition(0.0f, lowestY());
+    container_->setPosition(0.0f, 0.0f);
+    placeContainer(lowestY());
 }
 
 void ScrollView::setInnerContainerSize(const Size& size) {
     container_->setContentSize(size);
-    container_->setPosition(0.0f, lowestY());
+    placeContainer(lowestY());
+}
+
+void ScrollView::placeContainer(float y) {
+    container_->setPosition(container_->getPosition().x, y);
+    onScrolled();
 }
 
 Size ScrollView::getInnerContainerSize() const {
@@ -82,7 +88,7 @@ float ScrollView::getScrollOffset() const {
 }
 
 void ScrollView::setScrollOffset(float offset) {
-    container_->setPosition(container_->getPosition().x, clampY(lowestY() + offset));
+    placeContainer(clampY(lowestY() + offset));
 }
 
 bool ScrollView::beginDrag(Touch* touch) {
@@ -110,7 +116,7 @@ void ScrollView::drag(Touch* touch) {
     } else if (y != clampY(y)) {
         y = position.y + dy * kOverscrollResistance;
     }
-    container_->setPosition(position.x, y);
+    placeContainer(y);
 }
 
 void ScrollView::endDrag() {
@@ -131,13 +137,13 @@ void ScrollView::update(float dt) {
     const float target = clampY(position.y);
     const float gap = target - position.y;
     if (std::fabs(gap) <= kSpringSettle) {
-        container_->setPosition(position.x, target);
         springing_ = false;
+        placeContainer(target);
         unscheduleUpdate();
         return;
     }
     const float closed = 1.0f - std::exp(-kSpringRate * dt);
-    container_->setPosition(position.x, position.y + gap * closed);
+    placeContainer(position.y + gap * closed);
 }
 
 } // namespace engine

@@ -32,7 +32,12 @@ public:
 
     void update(float dt) override;
 
+protected:
+    // Called whenever the content has moved (a drag, the spring, a new size or offset), after it moved.
+    virtual void onScrolled() {}
+
 private:
+    void placeContainer(float y);
     float lowestY() const;  // container y when its top is at the view's top
     float highestY() const; // container y when its bottom is at the view's bottom
     float clampY(float y) const;

@@ -1,20 +1,15 @@
 #include "Game/Widget/WModalDialog.h"
 
-#include "Engine/Input/TouchListener.h"
-#include "Engine/Scene/Label.h"
 #include "Engine/Scene/NineSliceSprite.h"
 #include "Game/GameFunctions.h"
-#include "Game/Object/GameManager.h"
+#include "Game/Widget/WindowParts.h"
 
 namespace {
 
-const char* const kFont = "fonts/mplus-2p-regular.ttf";
 constexpr float kTextSize = 30.0f;
 const engine::Size kDialogSize(514.0f, 135.0f);
 const engine::Size kPanelSize(578.0f, 233.0f);
 const engine::Size kButtonSize(275.0f, 99.0f);
-const engine::Rect kPanelCentre(31.0f, 31.0f, 2.0f, 2.0f);
-const engine::Rect kButtonCentre(49.0f, 48.0f, 1.0f, 2.0f);
 
 } // namespace
 
@@ -36,37 +31,25 @@ void WModalDialog::initializeLayout(const std::string& message) {
     setAnchorPoint(engine::ScreenPoint(0.5f, 0.5f));
     setPosition(CalcPosition(engine::ScreenPoint(), nullptr, eOriginPositionType::Center));
 
-    engine::NineSliceSprite* panel =
-        engine::NineSliceSprite::createWithSpriteFrameName("ItemDetailWindowBG.png", kPanelCentre);
-    panel->setContentSize(kPanelSize);
+    engine::NineSliceSprite* panel = CreateWindowPanel(kPanelSize);
     panel->setPosition(CalcPosition(engine::ScreenPoint(0.0f, 52.0f), this, eOriginPositionType::Center));
     addChild(panel, 0);
-    engine::Label* text = engine::Label::create(message, kFont, kTextSize);
-    text->setPosition(CalcPosition(engine::ScreenPoint(), panel, eOriginPositionType::Center));
-    panel->addChild(text);
+    AddCentredLabel(panel, message, kTextSize);
 
     m_yesButton = createButton("はい", engine::ScreenPoint(-150.0f, -128.0f));
     m_noButton = createButton("いいえ", engine::ScreenPoint(150.0f, -128.0f));
 }
 
 engine::Node* WModalDialog::createButton(const std::string& text, const engine::ScreenPoint& offset) {
-    engine::NineSliceSprite* button =
-        engine::NineSliceSprite::createWithSpriteFrameName("ButtonBG_M_Disable.png", kButtonCentre);
-    button->setContentSize(kButtonSize);
+    engine::NineSliceSprite* button = CreateRowButton("ButtonBG_M_Disable.png", kButtonSize);
     button->setPosition(CalcPosition(offset, this, eOriginPositionType::Center));
     addChild(button, 1);
-    engine::Label* label = engine::Label::create(text, kFont, kTextSize);
-    label->setPosition(CalcPosition(engine::ScreenPoint(), button, eOriginPositionType::Center));
-    button->addChild(label);
+    AddCentredLabel(button, text, kTextSize);
     return button;
 }
 
 void WModalDialog::initializeTouchEvent() {
-    engine::TouchListener* listener = engine::TouchListener::create();
-    listener->setSwallowTouches(true);
-    listener->onTouchBegan = [](engine::Touch*, engine::TouchEvent*) { return true; };
-    listener->onTouchEnded = [this](engine::Touch* touch, engine::TouchEvent*) { onTouchEnded(touch); };
-    addTouchListener(listener);
+    ListenToEveryTouch(this, [this](engine::Touch* touch) { onTouchEnded(touch); });
 }
 
 void WModalDialog::onTouchEnded(engine::Touch* touch) {
@@ -81,7 +64,5 @@ void WModalDialog::onTouchEnded(engine::Touch* touch) {
 
 void WModalDialog::close() {
     removeFromParent();
-    if (const GameManager* manager = GetGameManager()) {
-        manager->PlaySE(eSEType::PressOK);
-    }
+    PlayConfirmSound();
 }

@@ -7,6 +7,7 @@
 
 #include <algorithm>
 #include <cmath>
+#include <cstdlib>
 
 namespace engine {
 namespace {
@@ -199,6 +200,40 @@ TEST_F(TextLayoutTest, HeightIsLinesTimesLineHeight) {
     const TextLayoutResult empty = layout(style(20), "");
     EXPECT_TRUE(empty.lines.empty());
     EXPECT_EQ(empty.size, Size(0, 0));
+}
+
+TEST_F(TextLayoutTest, EstimatedLineCountsAreExactForLinesThatFitAndCloseForWrappedOnes) {
+    std::string japanese;
+    std::string latin;
+    for (int i = 0; i < 8; ++i) {
+        japanese += "霜に閉ざされた砦を、一階ずつ降りていく。";
+        latin += "the licence text goes on and on ";
+    }
+    struct Case {
+        const char* what;
+        std::string text;
+        float width;
+        bool exact; // nothing wraps
+    };
+    for (const Case& c : {Case{"short lines", "Files: *\n  Copyright: 2000\n\nend", 300.0f, true},
+                          Case{"no width", latin + "\n" + japanese, 0.0f, true},
+                          Case{"Japanese", japanese, 300.0f, false}, Case{"Latin", latin, 300.0f, false},
+                          Case{"mixed", "short\n" + latin + "\n" + japanese, 250.0f, false}}) {
+        SCOPED_TRACE(c.what);
+        const int laidOut = static_cast<int>(layout(style(16, c.width), c.text).lines.size());
+        const int estimated = TextLayout::instance().estimateLineCount(style(16, c.width), c.text);
+        EXPECT_LE(std::abs(estimated - laidOut), std::max(1, laidOut / 5)) << estimated << " for " << laidOut;
+        if (c.exact) {
+            EXPECT_EQ(estimated, laidOut);
+        }
+    }
+    // Empty text still takes its line; without a font the lines are those written.
+    EXPECT_EQ(TextLayout::instance().estimateLineCount(style(16, 300), ""), 1);
+    LogCapture capture;
+    TextStyle missing = style(16, 300);
+    missing.fontFile = "fonts/none.ttf";
+    EXPECT_EQ(TextLayout::instance().estimateLineCount(missing, latin + "\n" + latin + "\nx"), 3);
+    EXPECT_EQ(capture.lines.size(), 1u);
 }
 
 TEST_F(TextLayoutTest, AMissingFontGivesOneLogLineAndTheTextAsAnEmptyLine) {
