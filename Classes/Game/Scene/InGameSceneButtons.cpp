@@ -54,13 +54,15 @@ void InGameScene::onFootButtonClicked() {
     tItemObjectData item;
     tItemData kind;
     if (!player || !map || !map->GetItem(lying, player->GetCurrentIndex()) ||
-        !m_gameManager->GetItem(item, lying.uuid) || !GameInstance::getInstance()->FindItemDataById(kind, item.itemId)) {
+        !m_gameManager->GetItem(item, lying.uuid) ||
+        !GameInstance::getInstance()->FindItemDataById(kind, item.itemId)) {
         return;
     }
     WItemCommandMenu* menu = WItemCommandMenu::create();
     menu->setAnchorPoint(engine::ScreenPoint(0.5f, 0.0f));
     menu->UpdateScores(kind.CommandIds, kFootExcludedCommands);
-    menu->setPosition(CalcPosition(engine::ScreenPoint(-82.0f, 118.0f), nullptr, eOriginPositionType::BottomRight));
+    menu->setPosition(
+        CalcPosition(engine::ScreenPoint(-82.0f, 118.0f), nullptr, eOriginPositionType::BottomRight));
     const tUUID uuid = lying.uuid;
     m_subscriptions += menu->CommandEvent.Subscribe([this, uuid](std::string command) {
         m_gameManager->ExecItemCommandRequestedEvent(0, uuid, command);
@@ -88,7 +90,7 @@ void InGameScene::onShortcutButtonClicked() {
 void InGameScene::onOptionButtonClicked() {
     WOptionWindow* window = WOptionWindow::create();
     m_subscriptions += window->LicenseEvent.Subscribe([this]() { onLicenseButtonClicked(); });
-    m_subscriptions += window->GiveUpEvent.Subscribe([this]() { createOutro("GAME OVER"); });
+    m_subscriptions += window->GiveupEvent.Subscribe([this]() { createOutro("GAME OVER"); });
     addChild(window, kWindowZOrder);
 }
 

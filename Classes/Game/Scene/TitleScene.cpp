@@ -13,10 +13,10 @@
 #include "Game/Scene/BGMFade.h"
 #include "Game/Scene/InGameScene.h"
 #include "Game/Scene/SceneFlow.h"
+#include "Game/Widget/WidgetParts.h"
 
 namespace {
 
-const char* const kFont = "fonts/mplus-2p-regular.ttf";
 const engine::Color3B kTitleTeal(9, 175, 168);
 
 } // namespace
@@ -43,7 +43,7 @@ bool TitleScene::init() {
 
 engine::Label* TitleScene::addText(const std::string& text, float size, const engine::ScreenPoint& offset,
                                    bool middleRight) {
-    engine::Label* label = engine::Label::create(text, kFont, size);
+    engine::Label* label = engine::Label::create(text, kInterfaceFontFile, size);
     if (middleRight) {
         label->setAnchorPoint(engine::ScreenPoint(1.0f, 0.5f));
     }

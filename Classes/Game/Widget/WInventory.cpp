@@ -15,6 +15,7 @@
 #include "Game/Widget/WInventoryList.h"
 #include "Game/Widget/WInventoryListItem.h"
 #include "Game/Widget/WItemCommandMenu.h"
+#include "Game/Widget/WidgetParts.h"
 
 #include <algorithm>
 #include <utility>
@@ -22,7 +23,6 @@
 
 namespace {
 
-const char* const kFont = "fonts/mplus-2p-regular.ttf";
 const char* const kDetailCommand = "DETAIL";
 constexpr float kTabWidth = 64.0f;
 constexpr float kSettleSeconds = 0.2f;
@@ -40,7 +40,7 @@ constexpr int kMenuZ = 100;
 
 engine::Label* addLabel(engine::Node* parent, const std::string& text, float size,
                         const engine::ScreenPoint& anchor, const engine::ScreenPoint& offset, int z) {
-    engine::Label* label = engine::Label::create(text, kFont, size);
+    engine::Label* label = engine::Label::create(text, kInterfaceFontFile, size);
     label->setAnchorPoint(anchor);
     label->setPosition(CalcPosition(offset, parent, eOriginPositionType::Center));
     parent->addChild(label, z);

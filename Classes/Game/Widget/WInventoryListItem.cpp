@@ -7,10 +7,10 @@
 #include "Game/GameInstance.h"
 #include "Game/Object/Actor.h"
 #include "Game/Object/GameManager.h"
+#include "Game/Widget/WidgetParts.h"
 
 namespace {
 
-const char* const kFont = "fonts/mplus-2p-regular.ttf";
 const char* const kNormalFrame = "InvenrotyListItemFrame_Normal.png";
 const char* const kSelectFrame = "InvenrotyListItemFrame_Select.png";
 const char* const kEquipFrame = "InvenrotyListItemFrame_Equip.png";
@@ -49,7 +49,7 @@ void WInventoryListItem::initializeLayout() {
     m_frameSprite->setPosition(CalcPosition(engine::ScreenPoint(), this, eOriginPositionType::TopCenter));
     addChild(m_frameSprite, 0);
 
-    m_nameLabel = engine::Label::create("", kFont, kTextSize);
+    m_nameLabel = engine::Label::create("", kInterfaceFontFile, kTextSize);
     m_nameLabel->setHorizontalAlignment(engine::TextHAlign::Left);
     m_nameLabel->setVerticalAlignment(engine::TextVAlign::Top);
     m_nameLabel->setMaxLineWidth(kNameWidth);
@@ -98,12 +98,12 @@ void WInventoryListItem::SetScores(const std::string& itemId, int amount) {
 }
 
 void WInventoryListItem::addAmount(const std::string& operatorText, int amount) {
-    engine::Label* sign = engine::Label::create(operatorText, kFont, kTextSize);
+    engine::Label* sign = engine::Label::create(operatorText, kInterfaceFontFile, kTextSize);
     sign->setAnchorPoint(engine::ScreenPoint(0.0f, 0.5f));
     sign->setPosition(
         CalcPosition(engine::ScreenPoint(-45.0f, 21.0f), m_frameSprite, eOriginPositionType::BottomCenter));
     m_frameSprite->addChild(sign);
-    engine::Label* value = engine::Label::create(std::to_string(amount), kFont, kTextSize);
+    engine::Label* value = engine::Label::create(std::to_string(amount), kInterfaceFontFile, kTextSize);
     value->setAnchorPoint(engine::ScreenPoint(1.0f, 0.5f));
     value->setPosition(
         CalcPosition(engine::ScreenPoint(45.0f, 21.0f), m_frameSprite, eOriginPositionType::BottomCenter));

@@ -8,13 +8,13 @@
 #include "Game/GameFunctions.h"
 #include "Game/GameInstance.h"
 #include "Game/Object/GameManager.h"
+#include "Game/Widget/WidgetParts.h"
 
 #include <algorithm>
 #include <cmath>
 
 namespace {
 
-const char* const kFont = "fonts/mplus-2p-regular.ttf";
 constexpr float kCaptionSize = 26.0f;
 
 } // namespace
@@ -62,7 +62,7 @@ engine::Node* WItemCommandMenu::createCommandButton(const std::string& commandId
     }
     engine::Sprite* button = engine::Sprite::createWithSpriteFrameName("ItemCommandButton_Normal.png");
     button->setAnchorPoint(engine::ScreenPoint(0.0f, 0.0f));
-    engine::Label* caption = engine::Label::create(command.DisplayName, kFont, kCaptionSize);
+    engine::Label* caption = engine::Label::create(command.DisplayName, kInterfaceFontFile, kCaptionSize);
     caption->setPosition(CalcPosition(engine::ScreenPoint(), button, eOriginPositionType::Center));
     button->addChild(caption);
     return button;

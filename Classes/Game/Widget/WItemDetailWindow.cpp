@@ -6,10 +6,10 @@
 #include "Engine/Scene/NineSliceSprite.h"
 #include "Game/GameFunctions.h"
 #include "Game/GameInstance.h"
+#include "Game/Widget/WidgetParts.h"
 
 namespace {
 
-const char* const kFont = "fonts/mplus-2p-regular.ttf";
 const engine::Size kWindowSize(514.0f, 135.0f);
 const engine::Rect kBackgroundCentre(31.0f, 31.0f, 2.0f, 2.0f);
 const engine::Color3B kRuleColor(212, 215, 185);
@@ -59,7 +59,7 @@ void WItemDetailWindow::SetScores(const std::string& itemId) {
     icon->setPosition(atCentre(-172.0f, 0.0f));
     addChild(icon, kTextZ);
 
-    engine::Label* name = engine::Label::create(item.DisplayName, kFont, kNameSize);
+    engine::Label* name = engine::Label::create(item.DisplayName, kInterfaceFontFile, kNameSize);
     name->setAnchorPoint(engine::ScreenPoint(0.0f, 0.5f));
     name->setPosition(atCentre(-86.0f, 32.0f));
     addChild(name, kTextZ);
@@ -69,7 +69,8 @@ void WItemDetailWindow::SetScores(const std::string& itemId) {
     rule->setPosition(atCentre(-96.0f, 11.0f));
     addChild(rule, kTextZ);
 
-    engine::Label* description = engine::Label::create(item.Description, kFont, kDescriptionSize);
+    engine::Label* description =
+        engine::Label::create(item.Description, kInterfaceFontFile, kDescriptionSize);
     description->setMaxLineWidth(kDescriptionWidth);
     description->setLineHeight(kDescriptionLineHeight);
     description->setAnchorPoint(engine::ScreenPoint(0.0f, 1.0f));

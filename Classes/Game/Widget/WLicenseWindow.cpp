@@ -51,7 +51,7 @@ void WLicenseWindow::initializeLayout() {
     panel->setPosition(CalcPosition(engine::ScreenPoint(), this, eOriginPositionType::Center));
     addChild(panel, 0);
 
-    m_htmlView = engine::HtmlView::create(kPageSize, kWindowFont);
+    m_htmlView = engine::HtmlView::create(kPageSize, kInterfaceFontFile);
     applyPalette(m_htmlView);
     m_htmlView->setAnchorPoint(engine::ScreenPoint(0.5f, 0.5f));
     m_htmlView->setPosition(CalcPosition(engine::ScreenPoint(), panel, eOriginPositionType::Center));

@@ -59,7 +59,7 @@ void WLogWindow::initializeLayout() {
     int rows = 0;
     for (const std::string& line : lines) {
         // The text comes last: it is measured once, for the final width and line height.
-        engine::Label* label = engine::Label::create(std::string(), kWindowFont, kLineTextSize);
+        engine::Label* label = engine::Label::create(std::string(), kInterfaceFontFile, kLineTextSize);
         label->setAnchorPoint(engine::ScreenPoint(0.0f, 1.0f));
         label->setMaxLineWidth(kListSize.width);
         label->setLineHeight(kLineStep);

@@ -121,7 +121,7 @@ engine::Node* WOptionWindow::createRow(const char* icon, const char* caption, fl
     image->setPosition(CalcPosition(engine::ScreenPoint(-185.0f, 0.0f), row, eOriginPositionType::Center));
     row->addChild(image);
 
-    engine::Label* label = engine::Label::create(caption, kWindowFont, kRowTextSize);
+    engine::Label* label = engine::Label::create(caption, kInterfaceFontFile, kRowTextSize);
     label->setAnchorPoint(engine::ScreenPoint(0.0f, 0.5f));
     label->setPosition(CalcPosition(engine::ScreenPoint(-145.0f, withSlider ? 23.0f : 0.0f), row,
                                     eOriginPositionType::Center));

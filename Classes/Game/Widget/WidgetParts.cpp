@@ -5,6 +5,8 @@
 #include "Engine/Scene/Sprite.h"
 #include "Game/Object/GameManager.h"
 
+#include <utility>
+
 engine::Label* CreateInterfaceLabel(const std::string& text, float fontSize, const engine::Color3B& color) {
     engine::Label* label = engine::Label::create(text, kInterfaceFontFile, fontSize);
     label->setTextColor(color);
@@ -24,6 +26,13 @@ void AddAtCentre(engine::Node* parent, engine::Node* child, const engine::Screen
     parent->addChild(child);
 }
 
+engine::Label* AddCentredLabel(engine::Node* parent, const std::string& text, float size,
+                               const engine::ScreenPoint& offset) {
+    engine::Label* label = CreateInterfaceLabel(text, size);
+    AddAtCentre(parent, label, offset);
+    return label;
+}
+
 void PlaceStrip(engine::Node* strip, float height, eOriginPositionType edge) {
     strip->setContentSize(engine::Size(GetVisibleSize().width, height));
     strip->setAnchorPoint(GetOriginAnchor(edge));
@@ -41,6 +50,11 @@ void AddSwallowingTouchListener(engine::Node* widget, std::function<bool(engine:
         ended(touch);
     };
     widget->addTouchListener(listener);
+}
+
+void ListenToEveryTouch(engine::Node* node, std::function<void(engine::Touch*)> onEnded) {
+    AddSwallowingTouchListener(
+        node, [](engine::Touch*) { return true; }, std::move(onEnded));
 }
 
 void PlayConfirmSound() {

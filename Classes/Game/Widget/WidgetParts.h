@@ -13,9 +13,9 @@ class Sprite;
 class Touch;
 } // namespace engine
 
-// Pieces the dungeon screen's strips are built from.
+// Pieces every widget of the dungeon screen is built from.
 
-// Every text of the in-game interface is set in this font.
+// Every text of the game is set in this font.
 constexpr const char* kInterfaceFontFile = "fonts/mplus-2p-regular.ttf";
 
 // A text of the interface in its font, white unless a colour is given.
@@ -31,6 +31,11 @@ engine::Sprite* AddButton(engine::Node* parent, const std::string& frameName, eO
 void AddAtCentre(engine::Node* parent, engine::Node* child,
                  const engine::ScreenPoint& offset = engine::ScreenPoint());
 
+// A white label in the interface font, centred on the parent's centre plus the offset, added to the
+// parent.
+engine::Label* AddCentredLabel(engine::Node* parent, const std::string& text, float size,
+                               const engine::ScreenPoint& offset = engine::ScreenPoint());
+
 // Makes the node a strip across the whole visible width, `height` points tall, with its point `edge`
 // (the top or bottom centre) on the same point of the visible area.
 void PlaceStrip(engine::Node* strip, float height, eOriginPositionType edge);
@@ -39,6 +44,8 @@ void PlaceStrip(engine::Node* strip, float height, eOriginPositionType edge);
 // says yes to, and hands their release to `ended`.
 void AddSwallowingTouchListener(engine::Node* widget, std::function<bool(engine::Touch*)> began,
                                 std::function<void(engine::Touch*)> ended);
+// A swallowing listener on the node that claims every touch and hands its release on.
+void ListenToEveryTouch(engine::Node* node, std::function<void(engine::Touch*)> onEnded);
 
 // The confirm sound of a button press that does something; silent outside the in-game scene.
 void PlayConfirmSound();

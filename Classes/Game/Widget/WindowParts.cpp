@@ -1,14 +1,7 @@
 #include "Game/Widget/WindowParts.h"
 
-#include "Engine/Input/TouchListener.h"
-#include "Engine/Scene/Label.h"
 #include "Engine/Scene/NineSliceSprite.h"
 #include "Game/GameFunctions.h"
-#include "Game/Object/GameManager.h"
-
-#include <utility>
-
-const char* const kWindowFont = "fonts/mplus-2p-regular.ttf";
 
 namespace {
 
@@ -37,28 +30,4 @@ engine::Sprite* CreateBackdrop(const engine::ScreenPoint& centre) {
     backdrop->setOpacity(kBackdropOpacity);
     backdrop->setPosition(centre);
     return backdrop;
-}
-
-engine::Label* AddCentredLabel(engine::Node* parent, const std::string& text, float size,
-                               const engine::ScreenPoint& offset) {
-    engine::Label* label = engine::Label::create(text, kWindowFont, size);
-    label->setPosition(CalcPosition(offset, parent, eOriginPositionType::Center));
-    parent->addChild(label);
-    return label;
-}
-
-void ListenToEveryTouch(engine::Node* node, std::function<void(engine::Touch*)> onEnded) {
-    engine::TouchListener* listener = engine::TouchListener::create();
-    listener->setSwallowTouches(true);
-    listener->onTouchBegan = [](engine::Touch*, engine::TouchEvent*) { return true; };
-    listener->onTouchEnded = [handler = std::move(onEnded)](engine::Touch* touch, engine::TouchEvent*) {
-        handler(touch);
-    };
-    node->addTouchListener(listener);
-}
-
-void PlayConfirmSound() {
-    if (const GameManager* manager = GetGameManager()) {
-        manager->PlaySE(eSEType::PressOK);
-    }
 }

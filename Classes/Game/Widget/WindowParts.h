@@ -1,6 +1,7 @@
 #pragma once
 
 #include "Engine/Core/Types.h"
+#include "Game/Widget/WidgetParts.h"
 
 #include <functional>
 #include <string>
@@ -13,10 +14,8 @@ class Sprite;
 class Touch;
 } // namespace engine
 
-// What the windows over the dungeon share: their font, panels, row buttons, backdrops and the
-// confirm sound.
-
-extern const char* const kWindowFont;
+// What the windows over the dungeon share beyond every widget's parts (WidgetParts.h): their
+// panels, row buttons and backdrops.
 
 // The window panel: "ItemDetailWindowBG.png" stretched to the size.
 engine::NineSliceSprite* CreateWindowPanel(const engine::Size& size);
@@ -24,10 +23,3 @@ engine::NineSliceSprite* CreateWindowPanel(const engine::Size& size);
 engine::NineSliceSprite* CreateRowButton(const std::string& frameName, const engine::Size& size);
 // Black over the whole visible area at opacity 178, centred on the point.
 engine::Sprite* CreateBackdrop(const engine::ScreenPoint& centre);
-// A label in the window font, centred on the parent's centre plus the offset, added to the parent.
-engine::Label* AddCentredLabel(engine::Node* parent, const std::string& text, float size,
-                               const engine::ScreenPoint& offset = engine::ScreenPoint());
-// A swallowing listener on the node that claims every touch and hands its release on.
-void ListenToEveryTouch(engine::Node* node, std::function<void(engine::Touch*)> onEnded);
-// `PressOK` through the game manager; silent outside the in-game scene.
-void PlayConfirmSound();
