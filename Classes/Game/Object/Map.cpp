@@ -8,7 +8,6 @@
 
 namespace {
 
-const engine::Size kMiniMapSize(198.0f, 346.5f);
 constexpr int kWall = 1;
 constexpr int kFirstRoom = 3;
 constexpr int kWindowColumns = 9;
@@ -94,17 +93,6 @@ void Map::SetMapData(const std::vector<std::vector<int>>& tiles, int startColumn
     m_start = CellOf(startColumn, startRow);
 }
 
-// Drawing the tiles and the minimap's cells belongs to the floor view; the floor is populated
-// either way, so a floor without a view still gets its items and enemies.
-void Map::InitializeView(engine::Node* objectLayer, engine::Node* miniMap) {
-    m_objectLayer = objectLayer;
-    m_miniMap = miniMap;
-    if (m_miniMap) {
-        m_miniMap->setContentSize(kMiniMapSize);
-    }
-    populateFloor();
-}
-
 void Map::GetStartIndex(int& x, int& y) const {
     x = m_start.x;
     y = m_start.y;
@@ -170,13 +158,4 @@ void Map::CalcIndexRelativeToAbsolute(int& outX, int& outY, int x, int y,
 
 int Map::CalcZOrder(int y) {
     return (1000 - y) * 10;
-}
-
-void Map::UpdateMiniMapOpacity(unsigned char opacity) {
-    if (!m_miniMap) {
-        return;
-    }
-    for (engine::Node* child : m_miniMap->getChildren()) {
-        child->setOpacity(opacity);
-    }
 }

@@ -36,7 +36,7 @@ struct tMapItemData {
 // The map works without a view: with no object layer it creates no nodes, so the floor's rules run
 // headless. With one, every floor item gets an Item node there and is found by the cell under it. The sources
 // split by concern: Map.cpp (tiles, movement, geometry), MapItems.cpp (the items on the floor and drops),
-// MapPopulation.cpp (spawns, turn ends, deaths).
+// MapPopulation.cpp (spawns, turn ends, deaths), MapView.cpp (the tiles' sprites and the minimap).
 class Map : public engine::Node {
 public:
     static constexpr int kColumns = 18;
@@ -55,7 +55,8 @@ public:
     // Takes a floor's tiles, [row][column], and the start cell (column, row): tiles beyond 38 × 18
     // are ignored, missing ones read as wall. The room cells are gathered column by column.
     void SetMapData(const std::vector<std::vector<int>>& tiles, int startColumn, int startRow);
-    // Remembers the layer the floor's nodes go on and the minimap, then populates the floor. Either
+    // Draws the floor on the object layer (26 × 50 tiles: the floor within a border of walls 4
+    // columns wide and 6 rows high) and its cells on the minimap, then populates the floor. Either
     // may be null: the floor then gets its items and enemies without nodes for them.
     void InitializeView(engine::Node* objectLayer, engine::Node* miniMap);
     // The player's start cell on this floor.
@@ -118,8 +119,19 @@ public:
     void onTurnEnded(int turn);
     // An actor's death leaves a drop from the floor's table one time in five.
     void onActorDestroy(const std::string& characterId, const Vec2i& cell);
+
+    // --- Minimap ---
+    // The minimap icon of the tile at (column, row): none for a wall, its own for the stairs.
+    void addMapTipToMiniMap(int column, int row);
+    // The icon of an item lying on the floor, named by the item's identifier, on the item's cell.
+    void addItemToMiniMap(tMapItemData& item);
+    // Draws the actors' icons on the minimap's "enemyLayer" afresh (the dead too, until the turn end
+    // removes them) and puts the item icons where their items lie now.
+    void UpdateMiniMap();
     // Fades the minimap's icons (the actor icons take it up when they are next drawn).
     void UpdateMiniMapOpacity(unsigned char opacity);
+    // Puts a minimap icon on cell (x, y): at (11x, 9y / 2), with the game manager's minimap opacity.
+    void convertTipToMiniMap(engine::Node* node, int x, int y) const;
 
     // Restarts the map's generator of cells and amounts from a fixed seed: tests and reproducible
     // runs do; the game otherwise never.
@@ -132,6 +144,10 @@ private:
     // A draw of the map's own generator: a non-negative integer, reduced by the callers.
     static uint32_t randomInteger();
     void populateFloor();
+    void drawFloor();
+    void drawMiniMapCells();
+    void removeItemFromMiniMap(const tUUID& item);
+    engine::Node* miniMapActorLayer();
     GameManager* manager() const;
     std::vector<Actor*> actors() const;
     bool canMoveAmong(const std::vector<Actor*>& actors, int x, int y) const;
@@ -142,6 +158,7 @@ private:
     std::vector<tMapItemData> m_items;
     engine::Ref<engine::Node> m_objectLayer; // the scrolling layer the floor's nodes go on
     engine::Ref<engine::Node> m_miniMap;
+    bool m_miniMapDrawable = false; // a minimap was given and its icons' frames are loaded
     Maze m_maze{kRows, kColumns};
     std::vector<Vec2i> m_roomCells;
     std::vector<int> m_tiles = std::vector<int>(kColumns * kRows, 1); // column + row × 18

@@ -42,6 +42,7 @@ void Map::AddItem(const tUUID& item, const Vec2i& cell) {
             placed.node->setPosition(position);
             m_objectLayer->addChild(placed.node);
         }
+        addItemToMiniMap(placed);
     }
     m_items.push_back(std::move(placed));
 }
@@ -53,6 +54,7 @@ void Map::RemoveItem(const tUUID& item) {
         if (found->node) {
             found->node->removeFromParent();
         }
+        removeItemFromMiniMap(item); // before the erase: `item` may be the record's own identifier
         m_items.erase(found);
     }
 }
@@ -90,6 +92,7 @@ void Map::ClearItem() {
         if (owner) {
             owner->RemoveItem(lying.uuid);
         }
+        removeItemFromMiniMap(lying.uuid);
     }
     m_items.clear();
 }

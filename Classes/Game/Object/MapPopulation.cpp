@@ -105,6 +105,7 @@ Actor* Map::spawnEnemy(const tEnemyInitialData* data) {
 }
 
 void Map::onTurnEnded(int turn) {
+    UpdateMiniMap();
     if (turn > 0 && turn % kSpawnInterval == 0) {
         spawnEnemy(nullptr);
     }
