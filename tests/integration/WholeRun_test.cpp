@@ -127,19 +127,21 @@ TEST_F(WholeRunTest, TheStairsOfTheLastFloorEndTheRunWithGameClear) {
     EXPECT_EQ(onScreen<WMoveFloorView>(), nullptr) << "no transition after the last floor";
     WInGameOutro* outro = onScreen<WInGameOutro>();
     ASSERT_NE(outro, nullptr);
-    EXPECT_EQ(outro->getTitleText(), "GAME CLEAR");
+    EXPECT_EQ(outro->getTitleLabel()->getString(), "GAME CLEAR");
 }
 
 TEST_F(WholeRunTest, APlayerKilledOnATurnEndsTheRunWithGameOverAtThatTurnsEnd) {
     enterDungeon();
     clearEnemies();
+    const engine::Ref<Actor> hero = player();
     player()->UpdateParameterValue("HP", Actor::eParamOperator::Subtract, player()->GetParameterValue("HP") - 1.0f);
-    enemyAt("Warden", freeNeighbour(cell()));
-    const Vec2i away = freeNeighbour(cell());
-    tapCell(away == cell() ? cell() : away);
+    Actor* warden = enemyAt("Warden", freeNeighbour(cell()));
+    ASSERT_NE(warden, nullptr);
+    tapCell(warden->GetCurrentIndex()); // a blow it shrugs off, and its answer
     ASSERT_TRUE(stepUntil([this]() { return onScreen<WInGameOutro>() != nullptr; }, 10.0));
-    EXPECT_TRUE(player()->IsDead());
-    EXPECT_EQ(onScreen<WInGameOutro>()->getTitleText(), "GAME OVER");
+    EXPECT_TRUE(hero->IsDead());
+    EXPECT_EQ(player(), nullptr) << "the turn's end took the dead off the floor";
+    EXPECT_EQ(onScreen<WInGameOutro>()->getTitleLabel()->getString(), "GAME OVER");
 }
 
 // After the ending the whole run goes with its scene: the manager, the floor, the items.

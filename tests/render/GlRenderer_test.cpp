@@ -107,8 +107,8 @@ TEST_P(GlRendererTest, BatchesConsecutiveQuadsThatShareTheirState) {
     Texture* a = Texture::createFromPixels(1, 1, {255, 255, 255, 255});
     Texture* b = Texture::createFromPixels(1, 1, {255, 255, 255, 255});
     // Too large for the shared atlas: textures of their own.
-    Texture* largeA = Texture::createFromPixels(300, 1, std::vector<uint8_t>(300 * 4, 255));
-    Texture* largeB = Texture::createFromPixels(300, 1, std::vector<uint8_t>(300 * 4, 255));
+    Texture* largeA = Texture::createFromPixels(1100, 1, std::vector<uint8_t>(1100 * 4, 255));
+    Texture* largeB = Texture::createFromPixels(1100, 1, std::vector<uint8_t>(1100 * 4, 255));
     ShaderProgram* tinted = ShaderProgram::createFromSources(
         "attribute vec2 a_position; attribute vec2 a_texCoord; attribute vec4 a_color;"
         "uniform mat4 u_projection; void main() { gl_Position = u_projection * vec4(a_position, 0.0, 1.0); }",

@@ -19,16 +19,18 @@ struct GlTextureView {
     bool shared = false; // on an atlas page with other textures
 };
 
-// Uploads textures on first use and keeps them until the texture is forgotten. Small textures (the
-// rasterised labels, icons, small sheets) share a few atlas pages, so that quads with different
-// textures still go out in one draw call; each is surrounded by a copy of its own edge pixels, so
-// that filtering at its border behaves as clamping would. Larger textures get a GL texture each.
+// Uploads textures on first use and keeps them until the texture is forgotten. Textures up to 1024
+// pixels a side (the rasterised labels, icons, the interface's and the floor's sheets) share a few
+// atlas pages of 2048 — a size every phone's GL offers — so that the whole dungeon screen, tiles,
+// items and interface, goes out in a handful of draw calls; each is surrounded by a copy of its own
+// edge pixels, so that filtering at its border behaves as clamping would. Larger textures (the
+// characters' sheets) get a GL texture each.
 class GlTextureStore {
 public:
-    static constexpr int kPageSide = 1024;
+    static constexpr int kPageSide = 2048;
     static constexpr int kMaxPages = 4;
     // Images up to this size on both sides go to the atlas.
-    static constexpr int kMaxAtlasImage = 256;
+    static constexpr int kMaxAtlasImage = 1024;
 
     explicit GlTextureStore(const GlFunctions& gl);
     ~GlTextureStore();

@@ -289,7 +289,7 @@ void InGameScene::createOutro(const std::string& text) {
     }
     m_outroShown = true;
     WInGameOutro* outro = WInGameOutro::create(text);
-    m_subscriptions += outro->OutroFinishedEvent.Subscribe([this]() { closeToSplash(); });
+    m_subscriptions += outro->TouchedEvent.Subscribe([this]() { closeToSplash(); });
     addChild(outro);
 }
 

@@ -1,0 +1,256 @@
+// The dungeon screen as a player sees it: the real in-game scene on a fully populated floor (1,300
+// tiles, the minimap, 10 enemies and 10 items, the header, the footer with three log lines and the
+// closed drawer), all of it idle between turns.
+//  - One frame headless with the null renderer: the scene walk, actions and timers. Target: median
+//    <= 0.5 ms.
+//  - The same frame through the GL renderer on a GL whose entry points do nothing: the draw calls
+//    of the screen. Target: <= 8 (the screen without its interface: <= 6).
+//  - Entering the dungeon from the title's fade-out: the scene built, its sheets loaded, the first
+//    floor generated and drawn (on the no-op GL, so that textures are decoded and uploaded).
+//    Target: median <= 50 ms.
+#include "BenchmarkRun.h"
+#include "GlNoop.h"
+
+#include "Engine/Assets/Assets.h"
+#include "Engine/Assets/SpriteFrame.h"
+#include "Engine/Assets/TextureCache.h"
+#include "Engine/Render/GlRenderer.h"
+#include "Engine/Runtime/Runtime.h"
+#include "Engine/Storage/KeyValueStore.h"
+#include "Game/Config.h"
+#include "Game/GameInstance.h"
+#include "Game/Object/Actor.h"
+#include "Game/Object/GameManager.h"
+#include "Game/Object/Map.h"
+#include "Game/RandomSeed.h"
+#include "Game/Scene/InGameScene.h"
+#include "Game/Widget/WMoveFloorView.h"
+
+#include <benchmark/benchmark.h>
+
+#include <chrono>
+#include <cstdio>
+#include <cstdlib>
+#include <filesystem>
+#include <memory>
+#include <string>
+#include <vector>
+
+namespace {
+
+constexpr double kFrameTargetMs = 0.5;
+constexpr int kDrawCallTarget = 8;
+constexpr double kEnterTargetMs = 50.0;
+constexpr double kFrame = 1.0 / 30.0;
+constexpr int kEnemies = 10;
+constexpr int kItems = 10;
+constexpr uint32_t kSeed = 7;
+// The footer's log keeps a line for two seconds; three new ones arrive this often.
+constexpr int kFramesBetweenLogLines = 30;
+
+double millisecondsSince(std::chrono::steady_clock::time_point begin) {
+    return std::chrono::duration<double, std::milli>(std::chrono::steady_clock::now() - begin).count();
+}
+
+// Settings in a throw-away folder, the shipped files, every draw seeded.
+class DungeonWorld {
+public:
+    explicit DungeonWorld(std::unique_ptr<engine::Backend> backend) {
+        std::string folder =
+            (std::filesystem::temp_directory_path() / "gloomhold-bench-ingame-XXXXXX").string();
+        if (mkdtemp(folder.data())) {
+            m_settings = folder;
+        }
+        engine::Runtime& runtime = engine::Runtime::instance();
+        runtime.reset();
+        runtime.setBackend(std::move(backend));
+        runtime.setFrameInterval(kFrame);
+        engine::Assets::instance().setSearchPaths({GLOOMHOLD_RESOURCES});
+        engine::KeyValueStore::instance().setStorageFolder(m_settings);
+        Config::Initialize();
+        SeedAllRandom(kSeed);
+    }
+    ~DungeonWorld() {
+        engine::Runtime::instance().reset();
+        GameInstance::DestroyInstance();
+        engine::SpriteFrameCache::instance().removeSpriteFrames();
+        engine::KeyValueStore::instance().setStorageFolder("");
+        if (!m_settings.empty()) {
+            std::filesystem::remove_all(m_settings);
+        }
+    }
+    DungeonWorld(const DungeonWorld&) = delete;
+    DungeonWorld& operator=(const DungeonWorld&) = delete;
+
+    bool ready() const { return !m_settings.empty(); }
+
+    static InGameScene* dungeon() {
+        engine::Scene* scene = engine::Runtime::instance().getRunningScene();
+        for (engine::Node* child : scene ? scene->getChildren() : std::vector<engine::Node*>()) {
+            if (auto* found = dynamic_cast<InGameScene*>(child)) {
+                return found;
+            }
+        }
+        return nullptr;
+    }
+    static bool floorBuilt() {
+        const InGameScene* scene = dungeon();
+        std::vector<Actor*> actors;
+        if (scene && scene->getGameManager()) {
+            scene->getGameManager()->GetAllActor(actors);
+        }
+        return !actors.empty() && actors.front() && actors.front()->getParent();
+    }
+    static bool transitionShown() {
+        for (engine::Node* child : dungeon()->getChildren()) {
+            if (dynamic_cast<WMoveFloorView*>(child)) {
+                return true;
+            }
+        }
+        return false;
+    }
+
+    // The scene from its creation to the first frame of its first floor.
+    static void enter() {
+        engine::Runtime& runtime = engine::Runtime::instance();
+        runtime.replaceScene(InGameScene::createScene());
+        for (int frame = 0; frame < 10 && !floorBuilt(); ++frame) {
+            runtime.step(kFrame);
+        }
+        runtime.step(kFrame);
+    }
+
+    // The first floor, played to the end of its transition and filled to the benchmark's counts.
+    bool populate() {
+        engine::Runtime::instance().runWithScene(engine::Scene::create());
+        enter();
+        for (int frame = 0; frame < 400 && transitionShown(); ++frame) {
+            engine::Runtime::instance().step(kFrame);
+        }
+        GameManager* manager = dungeon()->getGameManager();
+        Map* map = manager->GetMapInstance();
+        std::vector<Actor*> actors;
+        manager->GetAllActor(actors);
+        for (size_t enemies = actors.size() - 1; enemies < kEnemies; ++enemies) {
+            map->spawnEnemy(nullptr);
+        }
+        for (size_t items = map->getItems().size(); items < kItems; ++items) {
+            map->dropItem(Map::kAnyRoomCell, "");
+        }
+        manager->GetAllActor(actors);
+        return !transitionShown() && actors.size() >= kEnemies + 1 && map->getItems().size() >= kItems;
+    }
+
+    static void logThreeLines() {
+        GameManager* manager = dungeon()->getGameManager();
+        for (const char* item : {"ポーション", "ダーツ", "短剣"}) {
+            manager->LogMessage("3", {{"<ItemName>", item}});
+        }
+    }
+
+private:
+    std::string m_settings;
+};
+
+std::vector<double> g_frameMs;
+int g_drawCalls = -1;
+int g_quads = 0;
+std::vector<double> g_enterMs;
+
+std::unique_ptr<engine::Backend> noopGlBackend() {
+    std::unique_ptr<engine::GlRenderer> renderer = engine::GlRenderer::create(&engine::bench::loadNoopGl);
+    if (!renderer) {
+        return nullptr;
+    }
+    return std::make_unique<engine::bench::NoopGlBackend>(std::move(renderer), engine::Size(640, 960));
+}
+
+void BM_DungeonFrameHeadless(benchmark::State& state) {
+    DungeonWorld world(nullptr);
+    if (!world.ready() || !world.populate()) {
+        state.SkipWithError("the dungeon could not be set up");
+        return;
+    }
+    engine::Runtime& runtime = engine::Runtime::instance();
+    int frame = 0;
+    for (auto _ : state) {
+        if (frame++ % kFramesBetweenLogLines == 0) {
+            DungeonWorld::logThreeLines();
+        }
+        const auto begin = std::chrono::steady_clock::now();
+        runtime.step(kFrame);
+        g_frameMs.push_back(millisecondsSince(begin));
+    }
+}
+BENCHMARK(BM_DungeonFrameHeadless)->Unit(benchmark::kMicrosecond)->MinTime(2.0);
+
+void BM_DungeonFrameDrawCalls(benchmark::State& state) {
+    std::unique_ptr<engine::Backend> backend = noopGlBackend();
+    if (!backend) {
+        state.SkipWithError("the renderer does not start on the no-op GL");
+        return;
+    }
+    DungeonWorld world(std::move(backend));
+    if (!world.ready() || !world.populate()) {
+        state.SkipWithError("the dungeon could not be set up");
+        return;
+    }
+    DungeonWorld::logThreeLines();
+    engine::Runtime& runtime = engine::Runtime::instance();
+    for (auto _ : state) {
+        runtime.step(kFrame);
+    }
+    g_drawCalls = runtime.getFrameStats().drawCalls;
+    g_quads = runtime.getFrameStats().quads;
+}
+BENCHMARK(BM_DungeonFrameDrawCalls)->Unit(benchmark::kMicrosecond)->Iterations(30);
+
+void BM_EnterDungeon(benchmark::State& state) {
+    std::unique_ptr<engine::Backend> backend = noopGlBackend();
+    if (!backend) {
+        state.SkipWithError("the renderer does not start on the no-op GL");
+        return;
+    }
+    DungeonWorld world(std::move(backend));
+    engine::Runtime& runtime = engine::Runtime::instance();
+    runtime.runWithScene(engine::Scene::create());
+    for (auto _ : state) {
+        // As after the title: nothing of the dungeon is loaded yet.
+        GameInstance::DestroyInstance();
+        engine::SpriteFrameCache::instance().removeSpriteFrames();
+        engine::TextureCache::instance().removeAll();
+        runtime.replaceScene(engine::Scene::create());
+        runtime.step(kFrame);
+        const auto begin = std::chrono::steady_clock::now();
+        DungeonWorld::enter();
+        g_enterMs.push_back(millisecondsSince(begin));
+        if (!DungeonWorld::floorBuilt()) {
+            state.SkipWithError("the first floor was not built");
+            return;
+        }
+    }
+}
+BENCHMARK(BM_EnterDungeon)->Unit(benchmark::kMillisecond)->MinTime(2.0);
+
+} // namespace
+
+int main(int argc, char** argv) {
+    bench::runBenchmarks(argc, argv);
+    if (!g_frameMs.empty()) {
+        const double median = bench::medianOf(g_frameMs);
+        std::printf("bench_ingame: one dungeon frame headless, median %.3f ms over %zu frames (target <= "
+                    "%.1f ms): %s\n",
+                    median, g_frameMs.size(), kFrameTargetMs, bench::verdict(median <= kFrameTargetMs));
+    }
+    if (g_drawCalls >= 0) {
+        std::printf("bench_ingame: the dungeon screen takes %d draw calls for %d quads (target <= %d): %s\n",
+                    g_drawCalls, g_quads, kDrawCallTarget, bench::verdict(g_drawCalls <= kDrawCallTarget));
+    }
+    if (!g_enterMs.empty()) {
+        const double median = bench::medianOf(g_enterMs);
+        std::printf(
+            "bench_ingame: entering the dungeon, median %.1f ms over %zu entries (target <= %.0f ms): %s\n",
+            median, g_enterMs.size(), kEnterTargetMs, bench::verdict(median <= kEnterTargetMs));
+    }
+    return 0;
+}
