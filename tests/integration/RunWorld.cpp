@@ -48,8 +48,9 @@ bool RunWorld::waitForPlay() {
                 return false;
             }
             const std::vector<engine::Node*>& children = scene->getChildren();
-            return std::none_of(children.begin(), children.end(),
-                                [](engine::Node* child) { return dynamic_cast<WMoveFloorView*>(child) != nullptr; });
+            return std::none_of(children.begin(), children.end(), [](engine::Node* child) {
+                return dynamic_cast<WMoveFloorView*>(child) != nullptr;
+            });
         },
         12.0);
 }
@@ -83,7 +84,8 @@ bool RunWorld::stepUntilIdle() {
         std::vector<Actor*> actors;
         manager()->GetAllActor(actors);
         return manager()->getNumberOfRunningActions() == 0 &&
-               std::all_of(actors.begin(), actors.end(), [](const Actor* a) { return !a || a->IsActionFinished(); });
+               std::all_of(actors.begin(), actors.end(),
+                           [](const Actor* a) { return !a || a->IsActionFinished(); });
     });
 }
 

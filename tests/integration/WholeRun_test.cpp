@@ -2,8 +2,8 @@
 #include "Game/Object/Map.h"
 #include "Game/RandomSeed.h"
 #include "Game/Scene/GameApplication.h"
-#include "Game/Scene/TitleScene.h"
 #include "Game/Scene/SplashScene.h"
+#include "Game/Scene/TitleScene.h"
 #include "Game/Widget/WInGameOutro.h"
 #include "Game/Widget/WModalDialog.h"
 #include "Game/Widget/WMoveFloorView.h"
@@ -134,7 +134,8 @@ TEST_F(WholeRunTest, APlayerKilledOnATurnEndsTheRunWithGameOverAtThatTurnsEnd) {
     enterDungeon();
     clearEnemies();
     const engine::Ref<Actor> hero = player();
-    player()->UpdateParameterValue("HP", Actor::eParamOperator::Subtract, player()->GetParameterValue("HP") - 1.0f);
+    player()->UpdateParameterValue("HP", Actor::eParamOperator::Subtract,
+                                   player()->GetParameterValue("HP") - 1.0f);
     Actor* warden = enemyAt("Warden", freeNeighbour(cell()));
     ASSERT_NE(warden, nullptr);
     tapCell(warden->GetCurrentIndex()); // a blow it shrugs off, and its answer
@@ -181,14 +182,19 @@ TEST_F(WholeRunTest, TwoRunsWithTheSameSeedAndTouchesEndInTheSameState) {
             tapCell(freeNeighbour(cell()));
             EXPECT_TRUE(stepUntilIdle());
         }
-        State state{manager()->GetCurrentFloor(), manager()->GetTurnNumber(),
-                    static_cast<int>(player()->GetParameterValue("HP")), cell(), {}, {}};
+        State state{manager()->GetCurrentFloor(),
+                    manager()->GetTurnNumber(),
+                    static_cast<int>(player()->GetParameterValue("HP")),
+                    cell(),
+                    {},
+                    {}};
         std::vector<Actor*> actors;
         manager()->GetAllActor(actors);
         for (const Actor* actor : actors) {
             if (actor && actor != player()) {
-                state.enemies.push_back(actor->getCharacterId() + "@" + std::to_string(actor->GetCurrentIndex().x) +
-                                        "," + std::to_string(actor->GetCurrentIndex().y) + " hp " +
+                state.enemies.push_back(actor->getCharacterId() + "@" +
+                                        std::to_string(actor->GetCurrentIndex().x) + "," +
+                                        std::to_string(actor->GetCurrentIndex().y) + " hp " +
                                         std::to_string(static_cast<int>(actor->GetParameterValue("HP"))));
             }
         }

@@ -12,10 +12,10 @@
 #include "Engine/Scene/Sprite.h"
 #include "Game/Config.h"
 #include "Game/GameFunctions.h"
+#include "Game/Widget/WidgetParts.h"
 
 namespace {
 
-const char* const kFont = "fonts/mplus-2p-regular.ttf";
 constexpr int kViewZ = 10000;
 constexpr float kTitleSize = 60.0f;
 constexpr float kFinishTextSize = 30.0f;
@@ -62,14 +62,14 @@ void WInGameOutro::initializeLayout(const std::string& title) {
     m_backdrop->setOpacity(0);
     addChild(m_backdrop);
 
-    m_titleLabel = engine::Label::create(title, kFont, kTitleSize);
+    m_titleLabel = engine::Label::create(title, kInterfaceFontFile, kTitleSize);
     m_titleLabel->setTextColor(kTitleColor);
     m_titleLabel->setAnchorPoint(engine::ScreenPoint(0.5f, 0.0f));
     m_titleLabel->setOpacity(0);
     m_backdrop->addChild(m_titleLabel);
 
-    m_finishTextLabel =
-        engine::Label::create(Config::GetStringParameter("InGame/FinishText", ""), kFont, kFinishTextSize);
+    m_finishTextLabel = engine::Label::create(Config::GetStringParameter("InGame/FinishText", ""),
+                                              kInterfaceFontFile, kFinishTextSize);
     m_finishTextLabel->setOpacity(0);
     m_finishTextLabel->setPosition(
         CalcPosition(engine::ScreenPoint(0.0f, -32.0f), m_backdrop, eOriginPositionType::Center));

@@ -13,13 +13,13 @@
 #include "Engine/Scene/Sprite.h"
 #include "Game/Config.h"
 #include "Game/GameFunctions.h"
+#include "Game/Widget/WidgetParts.h"
 
 #include <array>
 #include <string>
 
 namespace {
 
-const char* const kFont = "fonts/mplus-2p-regular.ttf";
 constexpr int kViewZ = 1000;
 constexpr float kFloorTextSize = 75.0f;
 const engine::Color3B kFloorTextColor(117, 197, 81);
@@ -89,7 +89,7 @@ void WMoveFloorView::initializeLayout(int floor, bool isFirst) {
     m_charactor->setPosition(CalcPosition(kWalkOffsets.front(), m_stairs, eOriginPositionType::Center));
     m_stairs->addChild(m_charactor);
 
-    m_floorLabel = engine::Label::create(std::to_string(floor) + "F", kFont, kFloorTextSize);
+    m_floorLabel = engine::Label::create(std::to_string(floor) + "F", kInterfaceFontFile, kFloorTextSize);
     m_floorLabel->setTextColor(kFloorTextColor);
     m_floorLabel->setAnchorPoint(engine::ScreenPoint(0.0f, 0.5f));
     m_floorLabel->setPosition(
