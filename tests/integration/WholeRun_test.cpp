@@ -214,3 +214,22 @@ TEST_F(WholeRunTest, TwoRunsWithTheSameSeedAndTouchesEndInTheSameState) {
 }
 
 } // namespace
+
+namespace {
+
+// Damaged art costs the player the pictures it holds, never the run.
+TEST_F(WholeRunTest, DamagedSheetsAreLoggedAndTheRunPlaysOnWithoutTheirPictures) {
+    useFixture("damaged-sheets");
+    SeedAllRandom(kSeed);
+    enterDungeon();
+    EXPECT_GE(log->count("Maptip.plist"), 1);
+    EXPECT_GE(log->count("InGameScene.plist"), 1);
+    EXPECT_EQ(log->count("the floor cannot be drawn"), 1);
+    clearEnemies();
+    const Vec2i next = freeNeighbour(cell());
+    tapCell(next);
+    ASSERT_TRUE(stepUntilIdle());
+    EXPECT_EQ(cell(), next);
+}
+
+} // namespace
