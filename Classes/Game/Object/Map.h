@@ -115,7 +115,7 @@ public:
     Actor* spawnEnemy(const tEnemyInitialData* data);
 
     // --- Events ---
-    // A new enemy after every 20th turn of the floor.
+    // The minimap follows the turn's moves; a new enemy appears after every 20th turn of the floor.
     void onTurnEnded(int turn);
     // An actor's death leaves a drop from the floor's table one time in five.
     void onActorDestroy(const std::string& characterId, const Vec2i& cell);

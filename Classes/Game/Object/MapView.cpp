@@ -16,7 +16,7 @@
 namespace {
 
 const engine::Size kMiniMapSize(198.0f, 346.5f);
-// The border of walls drawn around the floor, so that the camera never shows the void beside it.
+// The border of walls drawn around the floor: at its edge the player sees more wall, not the void.
 constexpr int kMarginColumns = 4;
 constexpr int kMarginRows = 6;
 constexpr int kWall = 1;
