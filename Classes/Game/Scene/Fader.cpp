@@ -4,9 +4,9 @@
 #include "Engine/Action/InstantActions.h"
 #include "Engine/Action/Sequence.h"
 #include "Engine/Action/TargetedAction.h"
-#include "Engine/Input/TouchListener.h"
 #include "Engine/Scene/Sprite.h"
 #include "Game/GameFunctions.h"
+#include "Game/Widget/WidgetParts.h"
 
 #include <algorithm>
 #include <cmath>
@@ -54,10 +54,6 @@ void Fader::initializeAnimation(float duration, float toOpacityFraction) {
 }
 
 void Fader::initializeTouchEvent() {
-    engine::TouchListener* listener = engine::TouchListener::create();
-    listener->setSwallowTouches(true);
-    listener->onTouchBegan = [this](engine::Touch* touch, engine::TouchEvent*) {
-        return NodeHitTest(this, touch);
-    };
-    addTouchListener(listener);
+    AddSwallowingTouchListener(
+        this, [this](engine::Touch* touch) { return NodeHitTest(this, touch); }, nullptr);
 }

@@ -2,7 +2,6 @@
 // the darts shortcut, the options and the licence.
 #include "Game/Scene/InGameScene.h"
 
-#include "Engine/Input/TouchListener.h"
 #include "Engine/Scene/Sprite.h"
 #include "Game/GameFunctions.h"
 #include "Game/GameInstance.h"
@@ -13,6 +12,7 @@
 #include "Game/Widget/WLicenseWindow.h"
 #include "Game/Widget/WLogWindow.h"
 #include "Game/Widget/WOptionWindow.h"
+#include "Game/Widget/WidgetParts.h"
 
 #include <string>
 #include <vector>
@@ -36,15 +36,11 @@ void InGameScene::onMapButtonClicked() {
     backdrop->setPosition(CalcPosition(engine::ScreenPoint(), nullptr, eOriginPositionType::Center));
     addChild(backdrop, kWindowZOrder);
     m_miniMapLayer->setLocalZOrder(kMapViewZOrder);
-    engine::TouchListener* listener = engine::TouchListener::create();
-    listener->setSwallowTouches(true);
-    listener->onTouchBegan = [](engine::Touch*, engine::TouchEvent*) { return true; };
     engine::Node* miniMap = m_miniMapLayer;
-    listener->onTouchEnded = [backdrop, miniMap](engine::Touch*, engine::TouchEvent*) {
+    ListenToEveryTouch(backdrop, [backdrop, miniMap](engine::Touch*) {
         miniMap->setLocalZOrder(kMiniMapZOrder);
         backdrop->removeFromParent();
-    };
-    backdrop->addTouchListener(listener);
+    });
 }
 
 void InGameScene::onFootButtonClicked() {

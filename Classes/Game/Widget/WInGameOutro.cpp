@@ -7,7 +7,6 @@
 #include "Engine/Action/Sequence.h"
 #include "Engine/Action/Spawn.h"
 #include "Engine/Action/TargetedAction.h"
-#include "Engine/Input/TouchListener.h"
 #include "Engine/Scene/Label.h"
 #include "Engine/Scene/Sprite.h"
 #include "Game/Config.h"
@@ -100,13 +99,9 @@ void WInGameOutro::initializeAnimation() {
 }
 
 void WInGameOutro::initializeTouchEvent() {
-    engine::TouchListener* listener = engine::TouchListener::create();
-    listener->setSwallowTouches(true);
-    listener->onTouchBegan = [](engine::Touch*, engine::TouchEvent*) { return true; };
-    listener->onTouchEnded = [this](engine::Touch*, engine::TouchEvent*) {
+    ListenToEveryTouch(this, [this](engine::Touch*) {
         if (m_ready) {
             TouchedEvent();
         }
-    };
-    addTouchListener(listener);
+    });
 }

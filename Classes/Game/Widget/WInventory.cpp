@@ -5,7 +5,6 @@
 #include "Engine/Action/Sequence.h"
 #include "Engine/Assets/SpriteFrame.h"
 #include "Engine/Input/Touch.h"
-#include "Engine/Input/TouchListener.h"
 #include "Engine/Scene/Label.h"
 #include "Engine/Scene/NineSliceSprite.h"
 #include "Game/GameFunctions.h"
@@ -140,14 +139,10 @@ engine::Node* WInventory::addButton(const std::string& caption, const engine::Sc
 }
 
 void WInventory::initializeTouchEvent() {
-    engine::TouchListener* listener = engine::TouchListener::create();
-    listener->setSwallowTouches(true);
-    listener->onTouchBegan = [this](engine::Touch* touch, engine::TouchEvent*) {
-        return onTouchBegan(touch);
-    };
-    listener->onTouchMoved = [this](engine::Touch* touch, engine::TouchEvent*) { onTouchMoved(touch); };
-    listener->onTouchEnded = [this](engine::Touch* touch, engine::TouchEvent*) { onTouchEnded(touch); };
-    addTouchListener(listener);
+    AddSwallowingTouchListener(
+        this, [this](engine::Touch* touch) { return onTouchBegan(touch); },
+        [this](engine::Touch* touch) { onTouchEnded(touch); },
+        [this](engine::Touch* touch) { onTouchMoved(touch); });
 }
 
 engine::ScreenPoint WInventory::positionAt(float offset) const {

@@ -3,12 +3,12 @@
 #include "Engine/Action/MoveActions.h"
 #include "Engine/Core/Log.h"
 #include "Engine/Input/Touch.h"
-#include "Engine/Input/TouchListener.h"
 #include "Engine/Scene/ClipNode.h"
 #include "Game/GameFunctions.h"
 #include "Game/Object/Actor.h"
 #include "Game/Object/GameManager.h"
 #include "Game/Widget/WInventoryListItem.h"
+#include "Game/Widget/WidgetParts.h"
 
 #include <algorithm>
 #include <cmath>
@@ -78,14 +78,10 @@ void WInventoryList::initializeLayout() {
 }
 
 void WInventoryList::initializeTouchEvent() {
-    engine::TouchListener* listener = engine::TouchListener::create();
-    listener->setSwallowTouches(true);
-    listener->onTouchBegan = [this](engine::Touch* touch, engine::TouchEvent*) {
-        return onTouchBegan(touch);
-    };
-    listener->onTouchMoved = [this](engine::Touch* touch, engine::TouchEvent*) { onTouchMoved(touch); };
-    listener->onTouchEnded = [this](engine::Touch* touch, engine::TouchEvent*) { onTouchEnded(touch); };
-    addTouchListener(listener);
+    AddSwallowingTouchListener(
+        this, [this](engine::Touch* touch) { return onTouchBegan(touch); },
+        [this](engine::Touch* touch) { onTouchEnded(touch); },
+        [this](engine::Touch* touch) { onTouchMoved(touch); });
 }
 
 WInventoryListItem* WInventoryList::GetListItemWidget(int index) const {

@@ -2,7 +2,6 @@
 
 #include "Engine/Core/Log.h"
 #include "Engine/Input/Touch.h"
-#include "Engine/Input/TouchListener.h"
 #include "Engine/Scene/Label.h"
 #include "Engine/Scene/Sprite.h"
 #include "Game/GameFunctions.h"
@@ -69,13 +68,9 @@ engine::Node* WItemCommandMenu::createCommandButton(const std::string& commandId
 }
 
 void WItemCommandMenu::initializeTouchEvent() {
-    engine::TouchListener* listener = engine::TouchListener::create();
-    listener->setSwallowTouches(true);
-    listener->onTouchBegan = [this](engine::Touch* touch, engine::TouchEvent*) {
-        return onTouchBegan(touch);
-    };
-    listener->onTouchEnded = [this](engine::Touch* touch, engine::TouchEvent*) { onTouchEnded(touch); };
-    addTouchListener(listener);
+    AddSwallowingTouchListener(
+        this, [this](engine::Touch* touch) { return onTouchBegan(touch); },
+        [this](engine::Touch* touch) { onTouchEnded(touch); });
 }
 
 bool WItemCommandMenu::onTouchBegan(engine::Touch* touch) {

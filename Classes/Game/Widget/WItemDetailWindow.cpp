@@ -1,17 +1,16 @@
 #include "Game/Widget/WItemDetailWindow.h"
 
 #include "Engine/Core/Log.h"
-#include "Engine/Input/TouchListener.h"
 #include "Engine/Scene/Label.h"
 #include "Engine/Scene/NineSliceSprite.h"
 #include "Game/GameFunctions.h"
 #include "Game/GameInstance.h"
 #include "Game/Widget/WidgetParts.h"
+#include "Game/Widget/WindowParts.h"
 
 namespace {
 
 const engine::Size kWindowSize(514.0f, 135.0f);
-const engine::Rect kBackgroundCentre(31.0f, 31.0f, 2.0f, 2.0f);
 const engine::Color3B kRuleColor(212, 215, 185);
 constexpr float kNameSize = 32.0f;
 constexpr float kDescriptionSize = 20.0f;
@@ -35,13 +34,7 @@ bool WItemDetailWindow::init() {
 }
 
 void WItemDetailWindow::initializeLayout() {
-    setContentSize(kWindowSize);
-    setAnchorPoint(engine::ScreenPoint(0.5f, 0.5f));
-    engine::NineSliceSprite* background =
-        engine::NineSliceSprite::createWithSpriteFrameName("ItemDetailWindowBG.png", kBackgroundCentre);
-    background->setContentSize(kWindowSize);
-    background->setPosition(CalcPosition(engine::ScreenPoint(), this, eOriginPositionType::Center));
-    addChild(background, 0);
+    LayOutWindow(*this, kWindowSize);
 }
 
 void WItemDetailWindow::SetScores(const std::string& itemId) {
@@ -79,9 +72,5 @@ void WItemDetailWindow::SetScores(const std::string& itemId) {
 }
 
 void WItemDetailWindow::initializeTouchEvent() {
-    engine::TouchListener* listener = engine::TouchListener::create();
-    listener->setSwallowTouches(true);
-    listener->onTouchBegan = [](engine::Touch*, engine::TouchEvent*) { return true; };
-    listener->onTouchEnded = [this](engine::Touch*, engine::TouchEvent*) { removeFromParent(); };
-    addTouchListener(listener);
+    ListenToEveryTouch(this, [this](engine::Touch*) { removeFromParent(); });
 }

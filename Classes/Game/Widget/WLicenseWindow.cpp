@@ -43,13 +43,7 @@ bool WLicenseWindow::init() {
 }
 
 void WLicenseWindow::initializeLayout() {
-    setContentSize(kWindowSize);
-    setAnchorPoint(engine::ScreenPoint(0.5f, 0.5f));
-    setPosition(CalcPosition(engine::ScreenPoint(), nullptr, eOriginPositionType::Center));
-
-    engine::NineSliceSprite* panel = CreateWindowPanel(kWindowSize);
-    panel->setPosition(CalcPosition(engine::ScreenPoint(), this, eOriginPositionType::Center));
-    addChild(panel, 0);
+    engine::NineSliceSprite* panel = LayOutWindow(*this, kWindowSize);
 
     m_htmlView = engine::HtmlView::create(kPageSize, kInterfaceFontFile);
     applyPalette(m_htmlView);

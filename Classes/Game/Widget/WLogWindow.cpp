@@ -35,13 +35,7 @@ bool WLogWindow::init() {
 }
 
 void WLogWindow::initializeLayout() {
-    setContentSize(kWindowSize);
-    setAnchorPoint(engine::ScreenPoint(0.5f, 0.5f));
-    setPosition(CalcPosition(engine::ScreenPoint(), nullptr, eOriginPositionType::Center));
-
-    engine::NineSliceSprite* panel = CreateWindowPanel(kWindowSize);
-    panel->setPosition(CalcPosition(engine::ScreenPoint(), this, eOriginPositionType::Center));
-    addChild(panel, 0);
+    engine::NineSliceSprite* panel = LayOutWindow(*this, kWindowSize);
 
     m_scrollView = engine::ScrollView::create(kListSize);
     m_scrollView->setAnchorPoint(engine::ScreenPoint(0.5f, 0.5f));

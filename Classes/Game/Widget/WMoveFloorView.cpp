@@ -8,7 +8,6 @@
 #include "Engine/Action/TargetedAction.h"
 #include "Engine/Assets/SpriteFrame.h"
 #include "Engine/Core/Log.h"
-#include "Engine/Input/TouchListener.h"
 #include "Engine/Scene/Label.h"
 #include "Engine/Scene/Sprite.h"
 #include "Game/Config.h"
@@ -165,8 +164,5 @@ engine::FiniteTimeAction* WMoveFloorView::createCharactorAnimation(float stepSec
 }
 
 void WMoveFloorView::initializeTouchEvent() {
-    engine::TouchListener* listener = engine::TouchListener::create();
-    listener->setSwallowTouches(true);
-    listener->onTouchBegan = [](engine::Touch*, engine::TouchEvent*) { return true; };
-    addTouchListener(listener);
+    ListenToEveryTouch(this, nullptr);
 }

@@ -59,15 +59,8 @@ void WOptionWindow::readSettings() {
 }
 
 void WOptionWindow::initializeLayout() {
-    setContentSize(kWindowSize);
-    setAnchorPoint(engine::ScreenPoint(0.5f, 0.5f));
-    setPosition(CalcPosition(engine::ScreenPoint(), nullptr, eOriginPositionType::Center));
-    const engine::ScreenPoint centre = CalcPosition(engine::ScreenPoint(), this, eOriginPositionType::Center);
-    addChild(CreateBackdrop(centre), 0);
-
-    m_panel = CreateWindowPanel(kWindowSize);
-    m_panel->setPosition(centre);
-    addChild(m_panel, 1);
+    m_panel = LayOutWindow(*this, kWindowSize, 1);
+    addChild(CreateBackdrop(CalcPosition(engine::ScreenPoint(), this, eOriginPositionType::Center)), 0);
 
     engine::NineSliceSprite* caption =
         engine::NineSliceSprite::createWithSpriteFrameName("WindowCaptionBG.png", engine::Rect(20, 20, 0, 0));

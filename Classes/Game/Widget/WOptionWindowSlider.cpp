@@ -1,9 +1,9 @@
 #include "Engine/Core/Log.h"
 #include "Engine/Input/Touch.h"
-#include "Engine/Input/TouchListener.h"
 #include "Engine/Scene/Sprite.h"
 #include "Game/GameFunctions.h"
 #include "Game/Widget/WOptionWindow.h"
+#include "Game/Widget/WidgetParts.h"
 
 #include <cmath>
 
@@ -50,18 +50,17 @@ void WOptionWindow::Slider::initializeLayout() {
 }
 
 void WOptionWindow::Slider::initializeTouchEvent() {
-    engine::TouchListener* listener = engine::TouchListener::create();
-    // A drag that overshoots the panel must not reach the window, which would close.
-    listener->setSwallowTouches(true);
-    listener->onTouchBegan = [this](engine::Touch* touch, engine::TouchEvent*) {
-        if (!NodeHitTest(this, touch)) {
-            return false;
-        }
-        updateValue(touch);
-        return true;
-    };
-    listener->onTouchMoved = [this](engine::Touch* touch, engine::TouchEvent*) { updateValue(touch); };
-    addTouchListener(listener);
+    // Swallowing: a drag that overshoots the panel must not reach the window, which would close.
+    AddSwallowingTouchListener(
+        this,
+        [this](engine::Touch* touch) {
+            if (!NodeHitTest(this, touch)) {
+                return false;
+            }
+            updateValue(touch);
+            return true;
+        },
+        nullptr, [this](engine::Touch* touch) { updateValue(touch); });
 }
 
 // Fewer than two positions would divide by zero when snapping, and a fraction of one would put the

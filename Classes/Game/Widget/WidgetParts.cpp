@@ -40,15 +40,23 @@ void PlaceStrip(engine::Node* strip, float height, eOriginPositionType edge) {
 }
 
 void AddSwallowingTouchListener(engine::Node* widget, std::function<bool(engine::Touch*)> began,
-                                std::function<void(engine::Touch*)> ended) {
+                                std::function<void(engine::Touch*)> ended,
+                                std::function<void(engine::Touch*)> moved) {
     engine::TouchListener* listener = engine::TouchListener::create();
     listener->setSwallowTouches(true);
     listener->onTouchBegan = [began = std::move(began)](engine::Touch* touch, engine::TouchEvent*) {
         return began(touch);
     };
-    listener->onTouchEnded = [ended = std::move(ended)](engine::Touch* touch, engine::TouchEvent*) {
-        ended(touch);
-    };
+    if (moved) {
+        listener->onTouchMoved = [moved = std::move(moved)](engine::Touch* touch, engine::TouchEvent*) {
+            moved(touch);
+        };
+    }
+    if (ended) {
+        listener->onTouchEnded = [ended = std::move(ended)](engine::Touch* touch, engine::TouchEvent*) {
+            ended(touch);
+        };
+    }
     widget->addTouchListener(listener);
 }
 

@@ -41,10 +41,12 @@ engine::Label* AddCentredLabel(engine::Node* parent, const std::string& text, fl
 void PlaceStrip(engine::Node* strip, float height, eOriginPositionType edge);
 
 // The widget's one touch listener: it claims (and keeps from the nodes below) the touches `began`
-// says yes to, and hands their release to `ended`.
+// says yes to, and hands their moves (when `moved` is given) and their release (when `ended` is) on.
 void AddSwallowingTouchListener(engine::Node* widget, std::function<bool(engine::Touch*)> began,
-                                std::function<void(engine::Touch*)> ended);
-// A swallowing listener on the node that claims every touch and hands its release on.
+                                std::function<void(engine::Touch*)> ended,
+                                std::function<void(engine::Touch*)> moved = nullptr);
+// A swallowing listener on the node that claims every touch and hands its release on (when
+// `onEnded` is given): nothing below the node hears a finger while it exists.
 void ListenToEveryTouch(engine::Node* node, std::function<void(engine::Touch*)> onEnded);
 
 // The confirm sound of a button press that does something; silent outside the in-game scene.

@@ -18,6 +18,16 @@ engine::NineSliceSprite* CreateWindowPanel(const engine::Size& size) {
     return panel;
 }
 
+engine::NineSliceSprite* LayOutWindow(engine::Node& window, const engine::Size& size, int z) {
+    window.setContentSize(size);
+    window.setAnchorPoint(engine::ScreenPoint(0.5f, 0.5f));
+    window.setPosition(CalcPosition(engine::ScreenPoint(), nullptr, eOriginPositionType::Center));
+    engine::NineSliceSprite* panel = CreateWindowPanel(size);
+    panel->setPosition(CalcPosition(engine::ScreenPoint(), &window, eOriginPositionType::Center));
+    window.addChild(panel, z);
+    return panel;
+}
+
 engine::NineSliceSprite* CreateRowButton(const std::string& frameName, const engine::Size& size) {
     engine::NineSliceSprite* button =
         engine::NineSliceSprite::createWithSpriteFrameName(frameName, kButtonCentre);

@@ -14,14 +14,7 @@ void ScreenViewWorld::SetUp() {
     engine::SpriteFrameCache::instance().addSpriteFramesWithFile("Texture/SpriteSheet/MoveFloor.plist",
                                                                  "Texture/SpriteSheet/MoveFloor.png");
     useConfig("config/empty");
-    engine::Node* below = engine::Node::create();
-    scene->addChild(below, 1);
-    engine::TouchListener* listener = engine::TouchListener::create();
-    listener->onTouchBegan = [this](engine::Touch*, engine::TouchEvent*) {
-        ++heardBelow;
-        return true;
-    };
-    below->addTouchListener(listener);
+    listenBelow();
 }
 
 // The next tests find the settings as a fresh program does.

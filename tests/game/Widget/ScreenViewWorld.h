@@ -25,8 +25,6 @@ protected:
     static engine::ScreenPoint middleOf(const engine::Node* node);
     // Seconds per frame of these tests: 20 frames a second.
     static constexpr double kStep = 0.05;
-
-    int heardBelow = 0;
 };
 
 } // namespace widgettest

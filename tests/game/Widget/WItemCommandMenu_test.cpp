@@ -22,14 +22,7 @@ class ItemCommandMenuTest : public inventorytest::InventoryWorld {
 protected:
     void SetUp() override {
         InventoryWorld::SetUp();
-        below = engine::Node::create();
-        scene->addChild(below, 1);
-        engine::TouchListener* listener = engine::TouchListener::create();
-        listener->onTouchBegan = [this](engine::Touch*, engine::TouchEvent*) {
-            ++heardBelow;
-            return true;
-        };
-        below->addTouchListener(listener);
+        listenBelow();
     }
 
     WItemCommandMenu* open(const std::vector<std::string>& ids,
@@ -57,8 +50,6 @@ protected:
     engine::Ref<WItemCommandMenu> keep;
     TSubscription commandSubscription;
     std::vector<std::string> chosen;
-    engine::Node* below = nullptr;
-    int heardBelow = 0;
 };
 
 } // namespace

@@ -96,15 +96,7 @@ TEST_F(ItemDetailWindowTest, AnItemWithoutAKnownKindOrTypeShowsOnlyTheBackground
 
 TEST_F(ItemDetailWindowTest, AnyTouchClosesItAndNothingBelowHearsIt) {
     window->SetScores("Sword");
-    int heardBelow = 0;
-    engine::Node* below = engine::Node::create();
-    scene->addChild(below, 1);
-    engine::TouchListener* listener = engine::TouchListener::create();
-    listener->onTouchBegan = [&heardBelow](engine::Touch*, engine::TouchEvent*) {
-        ++heardBelow;
-        return true;
-    };
-    below->addTouchListener(listener);
+    listenBelow();
 
     press(engine::ScreenPoint(20.0f, 20.0f)); // far from the window
     EXPECT_NE(window->getParent(), nullptr) << "it closes on the release";

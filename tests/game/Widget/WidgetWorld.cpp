@@ -9,15 +9,7 @@ namespace widgettest {
 
 void WidgetWorld::SetUp() {
     ActorWorld::SetUp();
-    heardBelow = 0;
-    engine::Node* below = engine::Node::create();
-    scene->addChild(below, 1);
-    engine::TouchListener* listener = engine::TouchListener::create();
-    listener->onTouchBegan = [this](engine::Touch*, engine::TouchEvent*) {
-        ++heardBelow;
-        return true;
-    };
-    below->addTouchListener(listener);
+    listenBelow();
 }
 
 void WidgetWorld::useScreen(const engine::Size& framePixels) {

@@ -35,7 +35,6 @@ protected:
     int playedEffects() const;
 
     static constexpr Vec2i kHeroCell{5, 5};
-    int heardBelow = 0;
 };
 
 // Points on screen agree to a thousandth of a point (the tall phone's height is not a whole number).

@@ -12,14 +12,7 @@ namespace windowtest {
 void WindowWorld::SetUp() {
     ActorWorld::SetUp();
     Config::Initialize();
-    engine::Node* below = engine::Node::create();
-    scene->addChild(below, 1);
-    engine::TouchListener* listener = engine::TouchListener::create();
-    listener->onTouchBegan = [this](engine::Touch*, engine::TouchEvent*) {
-        ++heardBelow;
-        return true;
-    };
-    below->addTouchListener(listener);
+    listenBelow();
 }
 
 // The next tests find the settings as a fresh program does: every key at its default.

@@ -23,8 +23,6 @@ protected:
     // A folder of the test's own, removed at the end.
     std::string scratchFolder();
 
-    int heardBelow = 0;
-
 private:
     std::string m_scratch;
 };

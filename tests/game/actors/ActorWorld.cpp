@@ -4,6 +4,7 @@
 #include "Engine/Assets/ShaderProgram.h"
 #include "Engine/Assets/SpriteFrame.h"
 #include "Engine/Audio/Audio.h"
+#include "Engine/Input/TouchListener.h"
 #include "Engine/Runtime/Runtime.h"
 #include "Engine/Storage/KeyValueStore.h"
 #include "Game/GameInstance.h"
@@ -177,6 +178,17 @@ void ActorWorld::restartManager() {
     });
     // The effects the in-game scene loads: hits and status icons.
     manager->LoadFrameAnimationList("FrameAnimations/InGameEffect.json");
+}
+
+void ActorWorld::listenBelow() {
+    engine::Node* below = engine::Node::create();
+    scene->addChild(below, 1);
+    engine::TouchListener* listener = engine::TouchListener::create();
+    listener->onTouchBegan = [this](engine::Touch*, engine::TouchEvent*) {
+        ++heardBelow;
+        return true;
+    };
+    below->addTouchListener(listener);
 }
 
 void ActorWorld::TearDown() {

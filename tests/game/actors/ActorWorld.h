@@ -94,6 +94,10 @@ protected:
     engine::ScreenPoint positionOf(const Vec2i& cell) const;
     // Recreates the manager (as a new in-game scene would), reading the settings again.
     void restartManager();
+    // A listener under the interface that claims every touch reaching it, as the floor's would;
+    // heardBelow counts them.
+    void listenBelow();
+    int heardBelow = 0;
 
     static constexpr double kFrame = 1.0 / 20.0;
 
