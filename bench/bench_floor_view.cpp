@@ -43,20 +43,6 @@ constexpr double kTargetMs = 2.0;
 constexpr int kFloors = 20;
 const Size kPhone(640, 1138);
 
-class NoopGlBackend : public Backend {
-public:
-    explicit NoopGlBackend(std::unique_ptr<GlRenderer> renderer) : renderer_(std::move(renderer)) {}
-    Size getFramePixels() const override { return kPhone; }
-    double now() const override { return 0.0; }
-    void pollEvents(std::vector<PlatformEvent>&) override {}
-    Renderer& getRenderer() override { return *renderer_; }
-    void present() override {}
-    bool isHeadless() const override { return false; }
-
-private:
-    std::unique_ptr<GlRenderer> renderer_;
-};
-
 // The in-game scene's floor half: its sheets, the game manager, the field layer, the minimap and the
 // player, on the shipped data.
 class FloorScreen {
@@ -166,7 +152,7 @@ void BM_FloorViewFrame(benchmark::State& state) {
         state.SkipWithError("the renderer does not start on the no-op GL");
         return;
     }
-    FloorScreen screen(std::make_unique<NoopGlBackend>(std::move(renderer)));
+    FloorScreen screen(std::make_unique<engine::bench::NoopGlBackend>(std::move(renderer), kPhone));
     if (!screen.ready()) {
         state.SkipWithError("the floor screen could not be built");
         return;
