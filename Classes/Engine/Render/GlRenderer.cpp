@@ -18,17 +18,11 @@ static_assert(sizeof(Vertex) == 20, "Vertex must match the GL vertex layout");
 static_assert(offsetof(Vertex, u) == 8 && offsetof(Vertex, color) == 16,
               "Vertex must match the GL vertex layout");
 
-// 16-bit indices address 65,536 vertices; 8,192 quads per call leave room and are far more than a
-// screen of this game holds.
-constexpr size_t kMaxQuadsPerBatch = 8192;
+constexpr size_t kMaxQuadsPerBatch = GlBatchQueue::kMaxQuadsPerBatch;
 
-struct Bounds {
-    float minX, minY, maxX, maxY;
-};
-
-Bounds boundsOf(const Quad& quad) {
+GlBatchQueue::Bounds boundsOf(const Quad& quad) {
     const Vertex* corners[] = {&quad.bottomLeft, &quad.bottomRight, &quad.topLeft, &quad.topRight};
-    Bounds b{corners[0]->x, corners[0]->y, corners[0]->x, corners[0]->y};
+    GlBatchQueue::Bounds b{corners[0]->x, corners[0]->y, corners[0]->x, corners[0]->y};
     for (const Vertex* v : corners) {
         b.minX = std::min(b.minX, v->x);
         b.maxX = std::max(b.maxX, v->x);
@@ -132,7 +126,6 @@ bool GlRenderer::init() {
     gl_.Disable(GL_CULL_FACE);
     gl_.Enable(GL_BLEND);
     gl_.ActiveTexture(GL_TEXTURE0);
-    vertices_.reserve(kMaxQuadsPerBatch * 4);
     return true;
 }
 
@@ -145,7 +138,7 @@ void GlRenderer::beginFrame(const FrameSetup& setup) {
     frameStats_ = RenderStats();
     clips_.clear();
     clipChanged_ = true;
-    vertices_.clear();
+    queue_.clear();
     updateCullRect();
 
     // Design points of the visible area onto clip space, y up as in the scene.
@@ -195,16 +188,6 @@ void GlRenderer::updateCullRect() {
     cull_ = clips_.empty() ? visible : visible.intersection(clips_.back());
 }
 
-bool GlRenderer::sameBatch(const DrawState& state, GLuint texture) const {
-    if (texture != batchTexture_ || state.program != batchState_.program ||
-        state.blend != batchState_.blend) {
-        return false;
-    }
-    // The uniform colour only splits batches of programs that read it.
-    return !(state.program && state.program->usesColorUniform()) ||
-           state.uniformColor == batchState_.uniformColor;
-}
-
 GlTextureView GlRenderer::viewOf(Texture* texture) {
     if (viewCached_ && texture == viewTexture_) {
         return view_;
@@ -226,7 +209,7 @@ void GlRenderer::drawQuad(const DrawState& state, const Quad& quad) {
     if (!inFrame_) {
         return;
     }
-    const Bounds b = boundsOf(quad);
+    const GlBatchQueue::Bounds b = boundsOf(quad);
     if (b.maxX <= cull_.minX() || b.minX >= cull_.maxX() || b.maxY <= cull_.minY() ||
         b.minY >= cull_.maxY()) {
         return;
@@ -235,20 +218,13 @@ void GlRenderer::drawQuad(const DrawState& state, const Quad& quad) {
     if (view.name == 0) {
         return;
     }
-    if (!vertices_.empty() && (!sameBatch(state, view.name) || vertices_.size() >= kMaxQuadsPerBatch * 4)) {
-        flush();
-    }
-    if (vertices_.empty()) {
-        batchState_ = state;
-        batchTexture_ = view.name;
-    }
-    for (const Vertex* corner : {&quad.bottomLeft, &quad.bottomRight, &quad.topLeft, &quad.topRight}) {
-        Vertex v = *corner;
+    Vertex corners[4] = {quad.bottomLeft, quad.bottomRight, quad.topLeft, quad.topRight};
+    for (Vertex& v : corners) {
         // Texture coordinates of the image onto where it lies in its (atlas) texture.
         v.u = view.u0 + v.u * view.du;
         v.v = view.v0 + v.v * view.dv;
-        vertices_.push_back(v);
     }
+    queue_.add(state, view.name, corners, b);
 }
 
 void GlRenderer::applyClip() {
@@ -295,30 +271,32 @@ void GlRenderer::bindProgram(GlProgramInfo& info) {
 }
 
 void GlRenderer::flush() {
-    if (vertices_.empty()) {
+    if (queue_.empty()) {
         return;
     }
-    const GLuint texture = batchTexture_;
     applyClip();
-    applyBlend(batchState_.blend);
-    GlProgramInfo& program = programs_.resolve(batchState_.program);
+    atlasRoomFreed_ = false;
+    queue_.drain([this](const GlBatchQueue::Batch& batch) { drawBatch(batch); });
+}
+
+void GlRenderer::drawBatch(const GlBatchQueue::Batch& batch) {
+    applyBlend(batch.state.blend);
+    GlProgramInfo& program = programs_.resolve(batch.state.program);
     bindProgram(program);
     if (program.color >= 0) {
-        const Color4B& c = batchState_.uniformColor;
+        const Color4B& c = batch.state.uniformColor;
         gl_.Uniform4f(program.color, c.r / 255.0f, c.g / 255.0f, c.b / 255.0f, c.a / 255.0f);
     }
-    if (boundTexture_ != texture) {
-        gl_.BindTexture(GL_TEXTURE_2D, texture);
-        boundTexture_ = texture;
+    if (boundTexture_ != batch.texture) {
+        gl_.BindTexture(GL_TEXTURE_2D, batch.texture);
+        boundTexture_ = batch.texture;
     }
-    atlasRoomFreed_ = false;
-    const size_t quads = vertices_.size() / 4;
-    gl_.BufferData(GL_ARRAY_BUFFER, static_cast<GLsizeiptr>(vertices_.size() * sizeof(Vertex)),
-                   vertices_.data(), GL_STREAM_DRAW);
+    const size_t quads = batch.vertices.size() / 4;
+    gl_.BufferData(GL_ARRAY_BUFFER, static_cast<GLsizeiptr>(batch.vertices.size() * sizeof(Vertex)),
+                   batch.vertices.data(), GL_STREAM_DRAW);
     gl_.DrawElements(GL_TRIANGLES, static_cast<GLsizei>(quads * 6), GL_UNSIGNED_SHORT, nullptr);
     ++frameStats_.drawCalls;
     frameStats_.quads += static_cast<int>(quads);
-    vertices_.clear();
 }
 
 void GlRenderer::endFrame() {
@@ -378,10 +356,10 @@ void GlRenderer::forgetTexture(Texture& texture) {
     GlTextureView view;
     // A texture of its own is deleted now: a batch still waiting for it must go out first. Atlas room
     // is only reused by a later upload, which flushes first.
-    if (textures_.find(&texture, view) && view.name != 0 && !vertices_.empty()) {
+    if (textures_.find(&texture, view) && view.name != 0 && !queue_.empty()) {
         if (view.shared) {
             atlasRoomFreed_ = true;
-        } else if (view.name == batchTexture_) {
+        } else if (queue_.uses(view.name)) {
             flush();
         }
     }
@@ -394,9 +372,8 @@ void GlRenderer::forgetTexture(Texture& texture) {
 }
 
 void GlRenderer::forgetProgram(ShaderProgram& program) {
-    if (batchState_.program == &program) {
+    if (queue_.uses(&program)) {
         flush();
-        batchState_.program = nullptr;
     }
     if (boundProgram_ != 0 && boundProgram_ == program.getBackendHandle()) {
         boundProgram_ = 0;

@@ -1,5 +1,6 @@
 #pragma once
 
+#include "Engine/Render/GlBatchQueue.h"
 #include "Engine/Render/GlFunctions.h"
 #include "Engine/Render/GlProgramStore.h"
 #include "Engine/Render/GlTextureStore.h"
@@ -11,10 +12,11 @@
 
 namespace engine {
 
-// Draws through OpenGL ES 2.0, or desktop GL 2.1 with the same shaders. Consecutive quads that
-// share a GL texture (small textures share atlas pages), program, blend mode and, for programs that
-// read it, uniform colour go out in one draw call until the clip changes; quads wholly outside the visible
-// area or the current clip are dropped before they cost anything. Needs its context current on the
+// Draws through OpenGL ES 2.0, or desktop GL 2.1 with the same shaders. Quads that share a GL
+// texture (small textures share atlas pages), program, blend mode and, for programs that read it,
+// uniform colour go out in one draw call until the clip changes — also when others came between,
+// as long as those do not overlap them (GlBatchQueue); quads wholly outside the visible area or the
+// current clip are dropped before they cost anything. Needs its context current on the
 // calling thread for its whole life. One at a time: it installs the texture and program destroy
 // hooks that free its GL objects, and removes them when it goes.
 class GlRenderer : public Renderer {
@@ -47,11 +49,12 @@ public:
 private:
     GlRenderer(const GlFunctions& gl, bool openGlEs);
     bool init();
+    // Draws every queued batch.
     void flush();
+    void drawBatch(const GlBatchQueue::Batch& batch);
     void applyClip();
     void applyBlend(BlendMode blend);
     void bindProgram(GlProgramInfo& info);
-    bool sameBatch(const DrawState& state, GLuint texture) const;
     GlTextureView viewOf(Texture* texture);
     void updateCullRect();
     void capturePixels();
@@ -70,15 +73,13 @@ private:
     bool clipChanged_ = true;
     Rect cull_; // the visible area within the current clip: quads outside it are dropped
 
-    DrawState batchState_;
-    GLuint batchTexture_ = 0;
     // The view of the texture drawn last: runs of quads from one texture skip the lookup.
     Texture* viewTexture_ = nullptr;
     GlTextureView view_;
     bool viewCached_ = false;
     // Atlas room was freed while quads were queued: the next upload must draw them first.
     bool atlasRoomFreed_ = false;
-    std::vector<Vertex> vertices_;
+    GlBatchQueue queue_;
 
     // What GL has bound now, so that a batch repeats no state change.
     GLuint boundProgram_ = 0;
