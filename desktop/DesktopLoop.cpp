@@ -37,15 +37,17 @@ bool writeScreenshot(engine::Renderer& renderer, const std::string& path) {
     return engine::writePng(path, width, height, rgba);
 }
 
-Runtime::ViewFactory windowFactory(const DesktopOptions& options) {
-    return [options](const std::string& name,
-                     const engine::GLContextAttributes& attributes) -> std::unique_ptr<engine::Backend> {
+Runtime::ViewFactory windowFactory(const DesktopOptions& options, bool virtualClock) {
+    return [options,
+            virtualClock](const std::string& name,
+                          const engine::GLContextAttributes& attributes) -> std::unique_ptr<engine::Backend> {
         engine::SdlWindowOptions window;
         window.title = name;
         window.width = options.windowWidth;
         window.height = options.windowHeight;
         window.fullscreen = options.fullscreen;
         window.attributes = attributes;
+        window.virtualClock = virtualClock;
         return engine::SdlBackend::create(window);
     };
 }
@@ -61,7 +63,9 @@ Runtime::ViewFactory headlessFactory(const DesktopOptions& options) {
 
 // The pace of the loop. A script, a headless run or a counted run of frames takes a virtual clock,
 // every frame exactly one frame interval long, so that it plays the same on a slow machine and a
-// fast one; only a player at the window runs on the real clock.
+// fast one; only a player at the window runs on the real clock. The game reads the same clock
+// (Runtime::now), so the speed of a scripted fling or the length of a scripted press is the
+// script's, not the machine's.
 class FrameClock {
 public:
     FrameClock(const DesktopOptions& options, InputScriptPlayer* script)
@@ -107,7 +111,7 @@ int runWindowed(const DesktopOptions& options, Runtime& runtime, FrameClock& clo
             pacer.restart();
         } else if (paced) {
             pacer.setInterval(runtime.getFrameInterval());
-            backend->sleep(pacer.secondsToWait(backend->now()));
+            backend->sleep(pacer.secondsToWait(backend->wallClock()));
         }
     }
     const bool written = options.screenshotFile.empty() ||
@@ -139,7 +143,8 @@ int runDesktop(const DesktopOptions& options, const InputScript& input,
         script = std::make_unique<InputScriptPlayer>(input.events);
     }
     FrameClock clock(options, script.get());
-    runtime.setViewFactory(options.headless ? headlessFactory(options) : windowFactory(options));
+    runtime.setViewFactory(options.headless ? headlessFactory(options)
+                                            : windowFactory(options, clock.isVirtual()));
     if (!options.headless) {
         // The splash plays nothing: the device opens with the first sound, off the way to the first frame.
         engine::setAudio(std::make_unique<engine::LazyAudio>(

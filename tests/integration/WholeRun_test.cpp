@@ -1,12 +1,15 @@
 // Whole runs through real touches and frames, from the program's start to the endings and back.
+#include "Game/GameFunctions.h"
 #include "Game/Object/Map.h"
 #include "Game/RandomSeed.h"
 #include "Game/Scene/GameApplication.h"
 #include "Game/Scene/SplashScene.h"
 #include "Game/Scene/TitleScene.h"
 #include "Game/Widget/WInGameOutro.h"
+#include "Game/Widget/WInventory.h"
 #include "Game/Widget/WModalDialog.h"
 #include "Game/Widget/WMoveFloorView.h"
+#include "Game/Widget/WOptionWindow.h"
 #include "integration/RunWorld.h"
 
 #include <algorithm>
@@ -143,6 +146,40 @@ TEST_F(WholeRunTest, APlayerKilledOnATurnEndsTheRunWithGameOverAtThatTurnsEnd) {
     EXPECT_TRUE(hero->IsDead());
     EXPECT_EQ(player(), nullptr) << "the turn's end took the dead off the floor";
     EXPECT_EQ(onScreen<WInGameOutro>()->getTitleLabel()->getString(), "GAME OVER");
+}
+
+// Given up from the drawer's options, the ending plays over the dungeon: the options window has
+// closed and the drawer slides shut under the darkening.
+TEST_F(WholeRunTest, GivingUpFromTheDrawersOptionsEndsTheRunOverTheDungeon) {
+    enterDungeon();
+    clearEnemies();
+    WInventory* drawer = onScreen<WInventory>();
+    ASSERT_NE(drawer, nullptr);
+    const engine::Node* tab = drawer->getTab();
+    engine::ScreenPoint finger = tab->convertToWorldSpace(
+        engine::ScreenPoint(tab->getContentSize().width / 2.0f, tab->getContentSize().height / 2.0f));
+    press(finger);
+    for (int step = 0; step < 8; ++step) {
+        finger.x -= 60.0f;
+        engine::Runtime::instance().injectTouchMoved(finger);
+        stepFrames(1);
+    }
+    release(finger);
+    stepSeconds(0.3);
+    ASSERT_FALSE(drawer->isClosed());
+    tapMiddleOf(drawer->getOptionButton());
+    WOptionWindow* options = onScreen<WOptionWindow>();
+    ASSERT_NE(options, nullptr);
+    tapMiddleOf(options->getGiveupRow());
+    ASSERT_NE(onScreen<WModalDialog>(), nullptr);
+    answerYes();
+    stepSeconds(0.3);
+    ASSERT_NE(onScreen<WInGameOutro>(), nullptr);
+    EXPECT_EQ(onScreen<WInGameOutro>()->getTitleLabel()->getString(), "GAME OVER");
+    EXPECT_EQ(onScreen<WOptionWindow>(), nullptr);
+    EXPECT_TRUE(drawer->isClosed());
+    EXPECT_EQ(drawer->getPosition(), CalcPosition(engine::ScreenPoint(GetVisibleSize().width, 0.0f), nullptr,
+                                                  eOriginPositionType::CenterRight));
 }
 
 // After the ending the whole run goes with its scene: the manager, the floor, the items.

@@ -44,12 +44,14 @@ inline void keepLoadedLibrariesLoaded() {
 
 // Opens the SDL back end on whatever SDL_VIDEODRIVER says (the tests run with "offscreen"). A
 // machine that cannot give a context fails the test: a rendering test that skips proves nothing.
-inline std::unique_ptr<SdlBackend> openOffscreenWindow(int width, int height, bool openGlEs = true) {
+inline std::unique_ptr<SdlBackend> openOffscreenWindow(int width, int height, bool openGlEs = true,
+                                                       bool virtualClock = false) {
     SdlWindowOptions options;
     options.title = "Gloomhold";
     options.width = width;
     options.height = height;
     options.tryOpenGlEs = openGlEs;
+    options.virtualClock = virtualClock;
     std::unique_ptr<SdlBackend> backend = SdlBackend::create(options);
     EXPECT_TRUE(backend) << "no GL context could be created; the log above says why";
     if (backend) {

@@ -1,3 +1,4 @@
+#include "Engine/Runtime/Runtime.h"
 #include "Engine/Runtime/SdlBackend.h"
 #include "OffscreenWindow.h"
 
@@ -18,6 +19,27 @@ TEST(SdlBackend, OpensTheWindowItWasAskedFor) {
     const double first = backend->now();
     backend->sleep(0.002);
     EXPECT_GT(backend->now(), first) << "the clock runs";
+}
+
+// A scripted run on a window: the game's clock is the frames stepped, whatever the machine's speed,
+// while pacing still has the real time.
+TEST(SdlBackend, AVirtualClockMovesOnlyWithTheSteppedFrames) {
+    Runtime& runtime = Runtime::instance();
+    std::unique_ptr<SdlBackend> window = openOffscreenWindow(270, 480, true, true);
+    ASSERT_TRUE(window);
+    SdlBackend* backend = window.get();
+    runtime.setBackend(std::move(window));
+    EXPECT_EQ(runtime.now(), 0.0);
+    const double wall = backend->wallClock();
+    backend->sleep(0.002);
+    EXPECT_EQ(runtime.now(), 0.0) << "real time passing moves nothing";
+    EXPECT_GT(backend->wallClock(), wall);
+    runtime.step(1.0 / 30.0);
+    runtime.step(1.0 / 30.0);
+    EXPECT_DOUBLE_EQ(runtime.now(), 2.0 / 30.0);
+    backend->advanceClock(-1.0);
+    EXPECT_DOUBLE_EQ(runtime.now(), 2.0 / 30.0) << "the clock never runs backwards";
+    runtime.reset();
 }
 
 TEST(SdlBackend, DeliversSdlEventsAsPlatformEvents) {

@@ -1,7 +1,9 @@
 """Full images: the splash emblem and the title art. The title screen lays its texts over the
 title art at fixed places (the subtitle right-aligned just under the middle, the pulsing
 message and the version near the bottom), so those bands are kept calm and dark enough for
-white text; the art's top and bottom edges melt into the title teal behind it."""
+white text; the art's top and bottom edges melt into the title teal behind it. The art is
+720 wide, the width a 3:4 tablet shows, so that no screen sees its sides end; the scene is
+composed in its middle 640, which is what a phone shows."""
 
 import math
 import random
@@ -16,7 +18,8 @@ from art.raster import SCALE, Canvas, add_tint, downscale
 from art.tiles import floor_tile, hex_points
 
 FONT_DIR = "/usr/share/fonts/opentype/mplus/"
-TITLE_W, TITLE_H = 640, 960
+TITLE_W, TITLE_H = 720, 960
+INSET = (TITLE_W - 640) // 2  # the left edge of the middle 640
 
 
 def font(weight, size):
@@ -79,7 +82,8 @@ def _mountains(img):
         while x <= TITLE_W + 40:
             pts.append((x, base - rng.uniform(40, 120 - layer * 30)))
             x += rng.uniform(50, 90)
-        pts.append((TITLE_W, TITLE_H))
+        # the ridge runs on level past the right edge, which the last peak may fall short of
+        pts += [(TITLE_W + 90, pts[-1][1]), (TITLE_W + 90, TITLE_H)]
         d.polygon(pts, fill=color + (255,))
 
 
@@ -96,6 +100,7 @@ def _keep(img):
         (285, 355, 300, 70),
     ]
     for x0, x1, top, roof in blocks:
+        x0, x1 = x0 + INSET, x1 + INSET
         d.rectangle([x0 * s, top * s, x1 * s, base * s], fill=P.SLATE_1 + (255,))
         d.rectangle([x0 * s, top * s, (x0 + (x1 - x0) * 0.18) * s, base * s],
                     fill=P.SLATE_3 + (255,))
@@ -114,19 +119,20 @@ def _keep(img):
                             fill=P.RIME + (255,))
         for wx in range(int(x0) + 24, int(x1) - 16, 40):
             wy = top + 40
-            lit = (wx * 7 + top) % 3 == 0
+            lit = ((wx - INSET) * 7 + top) % 3 == 0
             d.rounded_rectangle([wx * s, wy * s, (wx + 12) * s, (wy + 24) * s], 6 * s,
                                 fill=(P.AMBER if lit else P.SLATE_0) + (255,))
-    d.rounded_rectangle([290 * s, 600 * s, 350 * s, base * s], 30 * s, fill=P.SLATE_0 + (255,))
-    d.rectangle([290 * s, 630 * s, 350 * s, base * s], fill=P.SLATE_0 + (255,))
+    door0, door1 = 290 + INSET, 350 + INSET
+    d.rounded_rectangle([door0 * s, 600 * s, door1 * s, base * s], 30 * s, fill=P.SLATE_0 + (255,))
+    d.rectangle([door0 * s, 630 * s, door1 * s, base * s], fill=P.SLATE_0 + (255,))
     img.alpha_composite(downscale(layer, (w, h)))
 
 
 def _ground(img):
     tile = floor_tile()
     for row in range(7):
-        for col in range(-1, 9):
-            x = col * 82 + (41 if row % 2 else 0) - 28
+        for col in range(-1, 10):
+            x = col * 82 + (41 if row % 2 else 0) - 28 + INSET
             y = 690 + row * 31
             img.alpha_composite(tile, (x, y))
     shade = Image.new("RGBA", img.size, (0, 0, 0, 0))
@@ -138,14 +144,15 @@ def _ground(img):
 
 
 def _characters(img):
-    # the slime wears the tint its enemy kind adds in the game
-    for draw, yaw, x, y, scale, tint in ((draw_player, -30.0, 150, 620, 1.9, (0, 0, 0)),
+    # the slime wears the tint its enemy kind adds in the game; the hero stands clear of the
+    # pulsing message's band, which starts about 195 points from the left
+    for draw, yaw, x, y, scale, tint in ((draw_player, -30.0, 120, 620, 1.9, (0, 0, 0)),
                                          (draw_slime, 40.0, 470, 680, 1.3, (10, 70, 30))):
         cv = Canvas(FRAME, FRAME)
         draw(cv, yaw, "wait", 0)
         frame = add_tint(cv.render(), tint)
         size = int(FRAME * scale)
-        img.alpha_composite(frame.resize((size, size), Image.LANCZOS), (x - size // 2, y))
+        img.alpha_composite(frame.resize((size, size), Image.LANCZOS), (x + INSET - size // 2, y))
 
 
 def _snow(img):
@@ -166,7 +173,7 @@ def _logo(img):
     img.alpha_composite(glow.filter(ImageFilter.GaussianBlur(6)))
     _outlined_text(img, (TITLE_W / 2 + 4, 210), "GLOOMHOLD", fnt, P.OUTLINE, P.OUTLINE, 8)
     _outlined_text(img, (TITLE_W / 2, 206), "GLOOMHOLD", fnt, P.RIME, P.OUTLINE, 6)
-    _snowflake(ImageDraw.Draw(img), 62, 142, 20, P.RIME + (255,), 4)
+    _snowflake(ImageDraw.Draw(img), 62 + INSET, 142, 20, P.RIME + (255,), 4)
 
 
 def _edges(img):

@@ -5,7 +5,15 @@
 
 #include <SDL_ttf.h>
 
+#include <algorithm>
+#include <cmath>
+
 namespace engine {
+namespace {
+// A size in points at this resolution is the size in 1/72 pixels: fractional pixel sizes for
+// SDL2_ttf, whose point sizes are whole.
+constexpr unsigned kDotsPerInch = 1;
+} // namespace
 
 FontCache::~FontCache() {
     clear();
@@ -14,9 +22,10 @@ FontCache::~FontCache() {
     }
 }
 
-TTF_Font* FontCache::get(const std::string& fontFile, int pixelSize) {
+TTF_Font* FontCache::get(const std::string& fontFile, float pixelSize) {
     const std::string path = Assets::instance().fullPath(fontFile);
-    const auto key = std::make_pair(path, pixelSize);
+    const long points = std::max(1L, std::lround(pixelSize * 72.0f));
+    const auto key = std::make_pair(path, points);
     const auto found = fonts_.find(key);
     if (found != fonts_.end()) {
         return found->second;
@@ -28,7 +37,9 @@ TTF_Font* FontCache::get(const std::string& fontFile, int pixelSize) {
         }
         initialised_ = true;
     }
-    TTF_Font* font = path.empty() ? nullptr : TTF_OpenFont(path.c_str(), pixelSize);
+    TTF_Font* font =
+        path.empty() ? nullptr
+                     : TTF_OpenFontDPI(path.c_str(), static_cast<int>(points), kDotsPerInch, kDotsPerInch);
     if (!font) {
         if (reportedFailures_.insert(fontFile).second) {
             log("TextLayout: cannot open the font \"%s\": %s", fontFile.c_str(),

@@ -97,7 +97,7 @@ bool TextLayout::layout(const TextStyle& style, const std::string& utf8, TextLay
     }
     const float size = clampedSize(style.fontSize);
     const int pixels = wholePixels(size);
-    TTF_Font* font = fonts_.get(style.fontFile, pixels);
+    TTF_Font* font = fonts_.get(style.fontFile, static_cast<float>(pixels));
     if (!font) {
         out.lines.push_back({text, 0.0f});
         return false;
@@ -138,7 +138,9 @@ Texture* TextLayout::render(const TextStyle& style, const TextLayoutResult& layo
         log("TextLayout: cannot render at a pixel scale of %g", static_cast<double>(pixelScale));
         return nullptr;
     }
-    TTF_Font* font = fonts_.get(style.fontFile, wholePixels(clampedSize(style.fontSize * pixelScale)));
+    // At the exact scaled size, not the nearest whole one: the lines then fill the box they were
+    // measured for, where a size rounded up would run past it and lose its last glyph.
+    TTF_Font* font = fonts_.get(style.fontFile, clampedSize(style.fontSize * pixelScale));
     if (!font) {
         return nullptr;
     }
@@ -185,7 +187,7 @@ Texture* TextLayout::render(const TextStyle& style, const TextLayoutResult& layo
 }
 
 int TextLayout::estimateLineCount(const TextStyle& style, const std::string& utf8) {
-    TTF_Font* font = fonts_.get(style.fontFile, kEstimatePixels);
+    TTF_Font* font = fonts_.get(style.fontFile, static_cast<float>(kEstimatePixels));
     // Keyed like the open fonts, by the file the name resolves to now.
     std::unordered_map<uint32_t, float>* advances =
         font ? &advances_[Assets::instance().fullPath(style.fontFile)] : nullptr;

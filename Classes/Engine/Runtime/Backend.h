@@ -39,6 +39,9 @@ public:
     virtual Size getFramePixels() const = 0;
     // Seconds since an arbitrary start, with sub-second precision.
     virtual double now() const = 0;
+    // The runtime stepped a frame of `seconds` (Runtime::step). A back end on a virtual clock moves
+    // it on by that much; one on the wall clock has nothing to do.
+    virtual void advanceClock(double /*seconds*/) {}
     // Moves every event that arrived since the last call into `out`.
     virtual void pollEvents(std::vector<PlatformEvent>& out) = 0;
     virtual Renderer& getRenderer() = 0;

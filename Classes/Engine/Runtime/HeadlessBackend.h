@@ -21,7 +21,7 @@ public:
     bool isHeadless() const override { return true; }
 
     // Negative amounts are ignored: the clock never runs backwards.
-    void advanceClock(double seconds);
+    void advanceClock(double seconds) override;
     // Changes the frame size and reports it as the platform would (FrameResized).
     void resizeFrame(const Size& framePixels);
     void queueEvent(const PlatformEvent& event) { events_.push_back(event); }

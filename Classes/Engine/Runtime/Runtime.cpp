@@ -157,9 +157,7 @@ void Runtime::step(double dt) {
         log("Runtime::step: %g s is not a frame delta; stepping 0 s", dt);
         dt = 0.0;
     }
-    if (auto* headless = dynamic_cast<HeadlessBackend*>(backend_.get())) {
-        headless->advanceClock(dt);
-    }
+    backend_->advanceClock(dt);
     handlePlatformEvents();
     lastFrameTime_ = backend_->now();
     runFrame(dt);

@@ -84,7 +84,8 @@ public:
 
     // One frame at the back end's clock.
     void frame();
-    // Headless: advances the virtual clock by dt seconds, then runs one frame with exactly that delta.
+    // Advances a virtual clock (the headless one, or a window's asked for one) by dt seconds, then
+    // runs one frame with exactly that delta.
     void step(double dt);
     uint64_t getFrameCount() const { return frameCount_; }
     double now() const { return backend_->now(); }

@@ -50,6 +50,7 @@ bool SdlBackend::open(const SdlWindowOptions& options) {
     videoStarted_ = true;
     startCounter_ = SDL_GetPerformanceCounter();
     counterPeriod_ = 1.0 / static_cast<double>(SDL_GetPerformanceFrequency());
+    virtualClock_ = options.virtualClock;
 
     if (!options.tryOpenGlEs || !openWindow(options, true)) {
         const std::string esError = options.tryOpenGlEs ? SDL_GetError() : "not tried";
@@ -128,6 +129,16 @@ Size SdlBackend::getWindowSize() const {
 }
 
 double SdlBackend::now() const {
+    return virtualClock_ ? virtualSeconds_ : wallClock();
+}
+
+void SdlBackend::advanceClock(double seconds) {
+    if (virtualClock_ && seconds > 0.0) {
+        virtualSeconds_ += seconds;
+    }
+}
+
+double SdlBackend::wallClock() const {
     return static_cast<double>(SDL_GetPerformanceCounter() - startCounter_) * counterPeriod_;
 }
 

@@ -22,6 +22,9 @@ struct SdlWindowOptions {
     // False skips ES and asks for desktop GL 2.1 at once (what a machine without ES gets).
     bool tryOpenGlEs = true;
     GLContextAttributes attributes;
+    // now() counts the frames the runtime steps instead of the wall clock, so that a scripted or
+    // counted run (a fling's speed, how long a press lasted) plays the same on any machine.
+    bool virtualClock = false;
 };
 
 // The desktop platform: an SDL2 window with an OpenGL ES 2.0 context of the attributes asked for
@@ -38,6 +41,10 @@ public:
 
     Size getFramePixels() const override;
     double now() const override;
+    // Negative amounts are ignored; without a virtual clock this does nothing.
+    void advanceClock(double seconds) override;
+    // Seconds of real time, virtual clock or not: what frame pacing and waiting measure.
+    double wallClock() const;
     void pollEvents(std::vector<PlatformEvent>& out) override;
     Renderer& getRenderer() override { return *renderer_; }
     void present() override;
@@ -65,6 +72,8 @@ private:
     SdlEventTranslator translator_;
     uint64_t startCounter_ = 0;
     double counterPeriod_ = 0.0;
+    bool virtualClock_ = false;
+    double virtualSeconds_ = 0.0;
 };
 
 } // namespace engine

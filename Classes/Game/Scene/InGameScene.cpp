@@ -159,9 +159,9 @@ void InGameScene::initializeInterface() {
     m_subscriptions += footer->FootButtonEvent.Subscribe([this]() { onFootButtonClicked(); });
     m_subscriptions += footer->ShortcutButtonEvent.Subscribe([this]() { onShortcutButtonClicked(); });
     addChild(footer, kInterfaceZOrder);
-    WInventory* inventory = WInventory::create();
-    m_subscriptions += inventory->OptionsEvent.Subscribe([this]() { onOptionButtonClicked(); });
-    addChild(inventory, kInventoryZOrder);
+    m_inventory = WInventory::create();
+    m_subscriptions += m_inventory->OptionsEvent.Subscribe([this]() { onOptionButtonClicked(); });
+    addChild(m_inventory, kInventoryZOrder);
 }
 
 void InGameScene::addEnemyLayer() {

@@ -10,6 +10,7 @@
 
 class GameManager;
 class WInGameOutro;
+class WInventory;
 
 // The dungeon screen. It makes the game manager (the run itself) and gives it the sheets and
 // animation lists it draws with, lays out the floor, the minimap, the field-of-vision mask and the
@@ -71,6 +72,7 @@ private:
     GameManager* m_gameManager = nullptr;   // child of the scene, named "GameManager"
     engine::Node* m_fieldLayer = nullptr;   // the floor, actors and items; moved by the camera
     engine::Node* m_miniMapLayer = nullptr; // the minimap; its child "enemyLayer" has the actors
+    WInventory* m_inventory = nullptr;      // the drawer, a child of the scene
     bool m_outroShown = false;
     bool m_closing = false;
     TSubscriptions m_subscriptions; // the game manager's, the player's and the widgets' events

@@ -8,6 +8,7 @@
 #include "Game/Object/Actor.h"
 #include "Game/Object/GameManager.h"
 #include "Game/Object/Map.h"
+#include "Game/Widget/WInventory.h"
 #include "Game/Widget/WItemCommandMenu.h"
 #include "Game/Widget/WLicenseWindow.h"
 #include "Game/Widget/WLogWindow.h"
@@ -86,7 +87,13 @@ void InGameScene::onShortcutButtonClicked() {
 void InGameScene::onOptionButtonClicked() {
     WOptionWindow* window = WOptionWindow::create();
     m_subscriptions += window->LicenseEvent.Subscribe([this]() { onLicenseButtonClicked(); });
-    m_subscriptions += window->GiveupEvent.Subscribe([this]() { createOutro("GAME OVER"); });
+    // The options are opened from the drawer, which slides shut under the ending's darkening.
+    m_subscriptions += window->GiveupEvent.Subscribe([this]() {
+        if (m_inventory) {
+            m_inventory->requestClose([]() {});
+        }
+        createOutro("GAME OVER");
+    });
     addChild(window, kWindowZOrder);
 }
 

@@ -161,9 +161,11 @@ void WOptionWindow::openGiveupDialog() {
     const engine::ScreenPoint centre = CalcPosition(engine::ScreenPoint(), this, eOriginPositionType::Center);
     const engine::Ref<engine::Sprite> backdrop(CreateBackdrop(centre));
     PlayConfirmSound();
+    // Given up, the window has done its job: the ending is shown over the dungeon, not over the rows.
     m_subscriptions += dialog->YesEvent.Subscribe([this, backdrop]() {
         backdrop->removeFromParent();
         GiveupEvent();
+        close();
     });
     m_subscriptions += dialog->NoEvent.Subscribe([backdrop]() { backdrop->removeFromParent(); });
     dialog->setPosition(centre);

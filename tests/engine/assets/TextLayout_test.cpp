@@ -289,6 +289,31 @@ TEST_F(TextLayoutTest, RendersWhiteCoverageAtThePixelScale) {
     }
 }
 
+// The phone and tablet scales are not whole: text drawn at the nearest whole pixel size runs past
+// the box it was measured for and loses its last glyph. Drawn at the exact size, a long line fills
+// its box and its last glyph ends inside it.
+TEST_F(TextLayoutTest, LinesAtAFractionalScaleFillTheirBoxAndEndInsideIt) {
+    const std::string line = "このゲームのプログラム、データ、画像、音楽、効果音は、すべて";
+    for (float size : {16.0f, 20.0f, 24.0f}) {
+        for (float scale : {0.84375f, 1.0666667f, 1.5f, 1.0f}) {
+            const TextStyle s = style(size);
+            Texture* texture = TextLayout::instance().render(s, layout(s, line), scale);
+            ASSERT_NE(texture, nullptr);
+            std::vector<uint8_t> rgba;
+            ASSERT_TRUE(texture->loadPixels(rgba));
+            const int width = texture->getWidth();
+            int right = -1;
+            for (int y = 0; y < texture->getHeight(); ++y) {
+                for (int x = right + 1; x < width; ++x) {
+                    right = alphaAt(rgba, width, x, y) > 0 ? x : right;
+                }
+            }
+            EXPECT_LT(right, width - 1) << size << " points at " << scale;
+            EXPECT_GT(right, width * 95 / 100) << size << " points at " << scale;
+        }
+    }
+}
+
 TEST_F(TextLayoutTest, AlignmentPlacesShortLinesInsideTheWidestOne) {
     // One glyph over five: the first line's ink sits in the left, middle or right fifth of the texture.
     struct Case {

@@ -1,5 +1,6 @@
 #include "Game/Scene/TitleScene.h"
 
+#include "Game/GameFunctions.h"
 #include "Game/Scene/Fader.h"
 #include "game/Scene/ScreenWorld.h"
 
@@ -47,6 +48,17 @@ TEST_F(TitleSceneTest, ShowsTheConfiguredTextsWhereTheyBelong) {
     EXPECT_EQ(texts[2]->getString(), "凍てつく砦の底へ");
     EXPECT_EQ(texts[2]->getPosition(), centre() + engine::ScreenPoint(236.0f, -9.0f));
     EXPECT_EQ(title->getChildren()[0]->getColor(), engine::Color3B(9, 175, 168));
+}
+
+// The widest portrait screen, a 3:4 tablet, shows 720 points: the art reaches both its sides, so
+// that they never end on screen against the plain teal.
+TEST_F(TitleSceneTest, TheArtSpansATabletsWholeWidth) {
+    useFrame(engine::Size(768.0f, 1024.0f));
+    showTitle();
+    ASSERT_FLOAT_EQ(GetVisibleSize().width, 720.0f);
+    const engine::Rect art = title->getChildren()[1]->getBoundingBox();
+    EXPECT_LE(art.minX(), 0.0f);
+    EXPECT_GE(art.maxX(), GetVisibleSize().width);
 }
 
 TEST_F(TitleSceneTest, WithoutTitleTextsOnlyTheVersionWordRemains) {

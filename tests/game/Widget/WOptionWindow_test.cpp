@@ -221,6 +221,8 @@ TEST_F(OptionWindowTest, GivingUpAsksFirstAndNoReturnsToTheWindowYesRaisesTheEve
     EXPECT_EQ(giveups, 1);
     EXPECT_EQ(dialog(), nullptr);
     EXPECT_EQ(window->getChildrenCount(), 2u);
+    EXPECT_FALSE(isOpen()) << "given up, the window closes: the ending is not shown over it";
+    EXPECT_EQ(window->getActionSpeedSlider()->ValueChangedEvent.GetSubscriberCount(), 0u);
     EXPECT_EQ(licences, 1);
     EXPECT_EQ(heardBelow, 0);
 }
