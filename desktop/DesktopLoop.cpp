@@ -2,6 +2,7 @@
 
 #include "InputScript.h"
 
+#include "Engine/Assets/Assets.h"
 #include "Engine/Audio/Audio.h"
 #include "Engine/Audio/LazyAudio.h"
 #include "Engine/Audio/NullAudio.h"
@@ -25,6 +26,7 @@ using engine::Runtime;
 // While stopped in the background the loop only waits for the window to come back; a quarter of a
 // second keeps the program quick to notice without waking the processor often.
 constexpr double kBackgroundWait = 0.25;
+constexpr const char* kWindowIcon = "Icon/gloomhold-64.png";
 
 bool writeScreenshot(engine::Renderer& renderer, const std::string& path) {
     int width = 0;
@@ -46,6 +48,7 @@ Runtime::ViewFactory windowFactory(const DesktopOptions& options) {
         window.height = options.windowHeight;
         window.fullscreen = options.fullscreen;
         window.attributes = attributes;
+        window.iconFile = engine::Assets::instance().fullPath(kWindowIcon);
         return engine::SdlBackend::create(window);
     };
 }

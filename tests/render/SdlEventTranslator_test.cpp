@@ -51,6 +51,13 @@ SDL_Event window(Uint8 what) {
     e.window.event = what;
     return e;
 }
+SDL_Event keyDown(SDL_Keycode key, Uint16 modifiers) {
+    SDL_Event e{};
+    e.type = SDL_KEYDOWN;
+    e.key.keysym.sym = key;
+    e.key.keysym.mod = modifiers;
+    return e;
+}
 SDL_Event quit() {
     SDL_Event e{};
     e.type = SDL_QUIT;
@@ -138,6 +145,9 @@ TEST(SdlEventTranslator, TurnsMouseAndFingersIntoOneTouchAndWindowChangesIntoLif
         {"resize and quit",
          {window(SDL_WINDOWEVENT_SIZE_CHANGED), quit()},
          {{Kind::FrameResized}, {Kind::Quit}}},
+        {"Ctrl+Q with either Ctrl quits; Q alone does not",
+         {keyDown(SDLK_q, KMOD_NONE), keyDown(SDLK_q, KMOD_LCTRL), keyDown(SDLK_q, KMOD_RCTRL | KMOD_SHIFT)},
+         {{Kind::Quit}, {Kind::Quit}}},
     };
     for (const Case& c : cases) {
         SCOPED_TRACE(c.name);

@@ -3,6 +3,7 @@
 #include "Engine/Core/Log.h"
 
 #include <SDL.h>
+#include <SDL_image.h>
 
 #include <algorithm>
 #include <cmath>
@@ -66,6 +67,9 @@ bool SdlBackend::open(const SdlWindowOptions& options) {
         closeWindow();
         return false;
     }
+    if (!options.iconFile.empty()) {
+        setIcon(options.iconFile);
+    }
     const Size pixels = getFramePixels();
     log("Window: \"%s\" %.0f x %.0f pixels on %s (%s, %s)", options.title.c_str(), pixels.width,
         pixels.height, renderer_->isOpenGlEs() ? "OpenGL ES" : "desktop OpenGL", SDL_GetCurrentVideoDriver(),
@@ -92,6 +96,16 @@ bool SdlBackend::openWindow(const SdlWindowOptions& options, bool openGlEs) {
     // some drivers refuse it, which is fine.
     SDL_GL_SetSwapInterval(1);
     return true;
+}
+
+void SdlBackend::setIcon(const std::string& file) {
+    SDL_Surface* icon = IMG_Load(file.c_str());
+    if (!icon) {
+        log("Window: no icon from \"%s\" (%s)", file.c_str(), IMG_GetError());
+        return;
+    }
+    SDL_SetWindowIcon(window_, icon);
+    SDL_FreeSurface(icon);
 }
 
 void SdlBackend::closeWindow() {

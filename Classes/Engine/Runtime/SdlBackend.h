@@ -21,6 +21,8 @@ struct SdlWindowOptions {
     bool fullscreen = false;
     // False skips ES and asks for desktop GL 2.1 at once (what a machine without ES gets).
     bool tryOpenGlEs = true;
+    // An image file (PNG) for the window's icon; empty keeps the system's.
+    std::string iconFile;
     GLContextAttributes attributes;
 };
 
@@ -56,6 +58,7 @@ private:
     bool open(const SdlWindowOptions& options);
     bool openWindow(const SdlWindowOptions& options, bool openGlEs);
     void closeWindow();
+    void setIcon(const std::string& file);
     Size getWindowSize() const;
 
     bool videoStarted_ = false;

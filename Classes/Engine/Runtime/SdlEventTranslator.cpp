@@ -21,6 +21,12 @@ void SdlEventTranslator::translate(const SDL_Event& event, const Size& windowSiz
     case SDL_QUIT:
         out.push_back({PlatformEvent::Kind::Quit, {}, {}});
         break;
+    case SDL_KEYDOWN:
+        // The desktop's usual way out, whatever the game is showing.
+        if (event.key.keysym.sym == SDLK_q && (event.key.keysym.mod & KMOD_CTRL) != 0) {
+            out.push_back({PlatformEvent::Kind::Quit, {}, {}});
+        }
+        break;
     case SDL_WINDOWEVENT:
         translateWindowEvent(event.window, framePixels, out);
         break;
