@@ -103,6 +103,7 @@ CommandLine parseCommandLine(const std::vector<std::string>& arguments) {
                 result.error = flag + " needs a non-empty path";
             }
             options.seeded = options.seeded || flag == "--seed";
+            options.windowSizeGiven = options.windowSizeGiven || flag == "--window";
             framesGiven = framesGiven || flag == "--frames";
             if (flag == "--resources") {
                 options.resourcesDir = given;

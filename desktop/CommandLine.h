@@ -10,6 +10,7 @@ namespace desktop {
 struct DesktopOptions {
     int windowWidth = 540; // a 9:16 phone
     int windowHeight = 960;
+    bool windowSizeGiven = false; // --window, which wins over the size remembered from the last run
     bool fullscreen = false;
     std::string resourcesDir; // empty: share/gloomhold beside the program's folder
     std::string screenshotFile;

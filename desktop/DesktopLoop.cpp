@@ -1,6 +1,7 @@
 #include "DesktopLoop.h"
 
 #include "InputScript.h"
+#include "RememberedWindow.h"
 
 #include "Engine/Assets/Assets.h"
 #include "Engine/Audio/Audio.h"
@@ -39,6 +40,12 @@ bool writeScreenshot(engine::Renderer& renderer, const std::string& path) {
     return engine::writePng(path, width, height, rgba);
 }
 
+// A player's window is remembered between runs; counted frames and scripts (screenshots, tests)
+// neither read nor change it, so that they play the same everywhere.
+bool remembersWindow(const DesktopOptions& options) {
+    return options.frames == 0 && options.inputFile.empty();
+}
+
 Runtime::ViewFactory windowFactory(const DesktopOptions& options) {
     return [options](const std::string& name,
                      const engine::GLContextAttributes& attributes) -> std::unique_ptr<engine::Backend> {
@@ -49,6 +56,9 @@ Runtime::ViewFactory windowFactory(const DesktopOptions& options) {
         window.fullscreen = options.fullscreen;
         window.attributes = attributes;
         window.iconFile = engine::Assets::instance().fullPath(kWindowIcon);
+        if (remembersWindow(options) && !options.windowSizeGiven) {
+            recallWindow(window);
+        }
         return engine::SdlBackend::create(window);
     };
 }
@@ -112,6 +122,9 @@ int runWindowed(const DesktopOptions& options, Runtime& runtime, FrameClock& clo
             pacer.setInterval(runtime.getFrameInterval());
             backend->sleep(pacer.secondsToWait(backend->now()));
         }
+    }
+    if (remembersWindow(options)) {
+        rememberWindow(backend->getWindowedPlace());
     }
     const bool written = options.screenshotFile.empty() ||
                          writeScreenshot(runtime.getBackend().getRenderer(), options.screenshotFile);

@@ -165,6 +165,29 @@ TEST(SdlEventTranslator, TurnsMouseAndFingersIntoOneTouchAndWindowChangesIntoLif
     }
 }
 
+TEST(SdlEventTranslator, F11AndAltEnterToggleFullscreenOncePerPress) {
+    struct Case {
+        SDL_Keycode key;
+        Uint16 modifiers;
+        bool repeat;
+        bool toggles;
+    };
+    const Case cases[] = {
+        {SDLK_F11, KMOD_NONE, false, true},      {SDLK_RETURN, KMOD_LALT, false, true},
+        {SDLK_KP_ENTER, KMOD_RALT, false, true}, {SDLK_RETURN, KMOD_NONE, false, false},
+        {SDLK_F11, KMOD_NONE, true, false},      {SDLK_F10, KMOD_NONE, false, false},
+        {SDLK_a, KMOD_LALT, false, false},
+    };
+    for (const Case& c : cases) {
+        SDL_Event e = keyDown(c.key, c.modifiers);
+        e.key.repeat = c.repeat ? 1 : 0;
+        EXPECT_EQ(SdlEventTranslator::isFullscreenToggle(e), c.toggles) << SDL_GetKeyName(c.key);
+    }
+    SDL_Event released = keyDown(SDLK_F11, KMOD_NONE);
+    released.type = SDL_KEYUP;
+    EXPECT_FALSE(SdlEventTranslator::isFullscreenToggle(released));
+}
+
 TEST(SdlEventTranslator, ResizeReportsTheDrawableSize) {
     SdlEventTranslator translator;
     std::vector<PlatformEvent> out;

@@ -76,6 +76,15 @@ void SdlEventTranslator::translate(const SDL_Event& event, const Size& windowSiz
     }
 }
 
+bool SdlEventTranslator::isFullscreenToggle(const SDL_Event& event) {
+    if (event.type != SDL_KEYDOWN || event.key.repeat != 0) {
+        return false;
+    }
+    const SDL_Keycode key = event.key.keysym.sym;
+    const bool alt = (event.key.keysym.mod & KMOD_ALT) != 0;
+    return key == SDLK_F11 || (alt && (key == SDLK_RETURN || key == SDLK_KP_ENTER));
+}
+
 void SdlEventTranslator::translateWindowEvent(const SDL_WindowEvent& event, const Size& framePixels,
                                               std::vector<PlatformEvent>& out) {
     switch (event.event) {
