@@ -83,6 +83,7 @@ TEST(SdlBackend, AMissingIconIsOneLogLineAndTheWindowOpensAnyway) {
     options.iconFile = "/nonexistent-gloomhold-folder/icon.png";
     std::unique_ptr<SdlBackend> backend = SdlBackend::create(options);
     ASSERT_TRUE(backend);
+    keepLoadedLibrariesLoaded();
     EXPECT_EQ(log.countContaining("no icon from \"/nonexistent-gloomhold-folder/icon.png\""), 1);
 }
 
