@@ -10,22 +10,16 @@ namespace {
 
 class PlayerDecisionsTest : public PlayerWorld {
 protected:
-    WModalDialog* openDialog() const {
-        for (engine::Node* child : scene->getChildren()) {
-            if (auto* dialog = dynamic_cast<WModalDialog*>(child)) {
-                return dialog;
-            }
-        }
-        return nullptr;
-    }
     const Vec2i& cell() const { return player->GetCurrentIndex(); }
-    void tapButton(const engine::Node* button) {
-        const engine::Size size = button->getContentSize();
-        const engine::ScreenPoint middle =
-            button->convertToWorldSpace(engine::ScreenPoint(size.width / 2.0f, size.height / 2.0f));
-        press(middle);
-        release(middle);
+    // Stands the player on the stairs, waiting for a decision, and asks to go down.
+    void askOnTheStairs() {
+        subscriptions += manager->NextFloorRequestedEvent.Subscribe([this]() { ++nextFloorRequests; });
+        teleport(player, kStairs);
+        ASSERT_TRUE(playerControl()->DecideTakeStairs());
+        ASSERT_NE(openDialog(), nullptr);
     }
+
+    int nextFloorRequests = 0;
 };
 
 TEST_F(PlayerDecisionsTest, AStepGoesOneCellEachOfTheSixWaysInOneTurn) {
@@ -97,12 +91,7 @@ TEST_F(PlayerDecisionsTest, DecisionsThatMakeNoSenseDoNothingAndLogNothing) {
 }
 
 TEST_F(PlayerDecisionsTest, OnTheStairsTheyAskAndNoLeavesThePlayerToDecideAgain) {
-    int nextFloorRequests = 0;
-    const TSubscription nextFloorSubscription =
-        manager->NextFloorRequestedEvent.Subscribe([&nextFloorRequests]() { ++nextFloorRequests; });
-    teleport(player, kStairs);
-    ASSERT_TRUE(playerControl()->DecideTakeStairs());
-    ASSERT_NE(openDialog(), nullptr);
+    ASSERT_NO_FATAL_FAILURE(askOnTheStairs());
     tapButton(openDialog()->getNoButton());
     EXPECT_EQ(openDialog(), nullptr);
     stepSeconds(1.0);
@@ -116,11 +105,7 @@ TEST_F(PlayerDecisionsTest, OnTheStairsTheyAskAndNoLeavesThePlayerToDecideAgain)
 }
 
 TEST_F(PlayerDecisionsTest, OnTheStairsYesRequestsTheNextFloor) {
-    int nextFloorRequests = 0;
-    const TSubscription nextFloorSubscription =
-        manager->NextFloorRequestedEvent.Subscribe([&nextFloorRequests]() { ++nextFloorRequests; });
-    teleport(player, kStairs);
-    ASSERT_TRUE(playerControl()->DecideTakeStairs());
+    ASSERT_NO_FATAL_FAILURE(askOnTheStairs());
     tapButton(openDialog()->getYesButton());
     EXPECT_EQ(nextFloorRequests, 1);
     EXPECT_EQ(openDialog(), nullptr);
