@@ -2,6 +2,8 @@
 
 #include <cerrno>
 #include <cstdlib>
+#include <filesystem>
+#include <system_error>
 
 namespace desktop {
 namespace {
@@ -33,6 +35,14 @@ bool parseWindowSize(const std::string& text, int& width, int& height) {
            parseWhole(text.substr(x + 1), 1, kMaxWindowSide, height);
 }
 
+// A screenshot is written after the frames have run; a folder that is not there is said at once,
+// before a window opens for nothing.
+bool screenshotFolderExists(const std::string& file) {
+    const std::filesystem::path folder = std::filesystem::path(file).parent_path();
+    std::error_code error;
+    return folder.empty() || std::filesystem::is_directory(folder, error);
+}
+
 } // namespace
 
 std::string usage() {
@@ -47,7 +57,12 @@ std::string usage() {
            "                       same input, same run\n"
            "  --input FILE         play the pointer events of FILE (one a line: seconds, down|move|up|tap,\n"
            "                       x and y in window pixels from the top left; # starts a comment)\n"
-           "  --help               this text\n";
+           "  --version            the version, then exit\n"
+           "  --help               this text\n"
+           "\n"
+           "Files: the game's files are read from ../share/gloomhold beside the program unless\n"
+           "--resources names a folder. Settings are kept in $GLOOMHOLD_DATA_DIR, else\n"
+           "$XDG_DATA_HOME/gloomhold, else ~/.local/share/gloomhold.\n";
 }
 
 CommandLine parseCommandLine(const std::vector<std::string>& arguments) {
@@ -61,6 +76,8 @@ CommandLine parseCommandLine(const std::vector<std::string>& arguments) {
 
         if (flag == "--help" || flag == "-h") {
             options.help = true;
+        } else if (flag == "--version") {
+            options.version = true;
         } else if (flag == "--fullscreen") {
             options.fullscreen = true;
         } else if (flag == "--headless") {
@@ -86,6 +103,7 @@ CommandLine parseCommandLine(const std::vector<std::string>& arguments) {
                 result.error = flag + " needs a non-empty path";
             }
             options.seeded = options.seeded || flag == "--seed";
+            options.windowSizeGiven = options.windowSizeGiven || flag == "--window";
             framesGiven = framesGiven || flag == "--frames";
             if (flag == "--resources") {
                 options.resourcesDir = given;
@@ -95,11 +113,14 @@ CommandLine parseCommandLine(const std::vector<std::string>& arguments) {
                 options.inputFile = given;
             }
         } else {
-            result.error = "unknown argument \"" + flag + "\" (try --help)";
+            result.error = "unknown argument \"" + flag + "\"";
         }
     }
     if (result.ok() && options.headless && !options.screenshotFile.empty()) {
         result.error = "--screenshot needs a window to draw in; it cannot be used with --headless";
+    }
+    if (result.ok() && !options.screenshotFile.empty() && !screenshotFolderExists(options.screenshotFile)) {
+        result.error = "--screenshot: the folder of \"" + options.screenshotFile + "\" does not exist";
     }
     if (result.ok() && !options.screenshotFile.empty() && !framesGiven) {
         options.frames = 1;

@@ -10,12 +10,14 @@ namespace desktop {
 struct DesktopOptions {
     int windowWidth = 540; // a 9:16 phone
     int windowHeight = 960;
+    bool windowSizeGiven = false; // --window, which wins over the size remembered from the last run
     bool fullscreen = false;
-    std::string resourcesDir; // empty: the Resources folder the build installed
+    std::string resourcesDir; // empty: share/gloomhold beside the program's folder
     std::string screenshotFile;
     int frames = 0; // 0: run until the window is closed
     bool headless = false;
     bool help = false;
+    bool version = false;
     // Seeds every random generator of the game, so that a run can be played again.
     bool seeded = false;
     uint32_t seed = 0;

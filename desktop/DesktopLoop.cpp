@@ -1,7 +1,9 @@
 #include "DesktopLoop.h"
 
 #include "InputScript.h"
+#include "RememberedWindow.h"
 
+#include "Engine/Assets/Assets.h"
 #include "Engine/Audio/Audio.h"
 #include "Engine/Audio/LazyAudio.h"
 #include "Engine/Audio/NullAudio.h"
@@ -25,6 +27,7 @@ using engine::Runtime;
 // While stopped in the background the loop only waits for the window to come back; a quarter of a
 // second keeps the program quick to notice without waking the processor often.
 constexpr double kBackgroundWait = 0.25;
+constexpr const char* kWindowIcon = "Icon/gloomhold-64.png";
 
 bool writeScreenshot(engine::Renderer& renderer, const std::string& path) {
     int width = 0;
@@ -35,6 +38,12 @@ bool writeScreenshot(engine::Renderer& renderer, const std::string& path) {
         return false;
     }
     return engine::writePng(path, width, height, rgba);
+}
+
+// A player's window is remembered between runs; counted frames and scripts (screenshots, tests)
+// neither read nor change it, so that they play the same everywhere.
+bool remembersWindow(const DesktopOptions& options) {
+    return options.frames == 0 && options.inputFile.empty();
 }
 
 Runtime::ViewFactory windowFactory(const DesktopOptions& options, bool virtualClock) {
@@ -48,6 +57,10 @@ Runtime::ViewFactory windowFactory(const DesktopOptions& options, bool virtualCl
         window.fullscreen = options.fullscreen;
         window.attributes = attributes;
         window.virtualClock = virtualClock;
+        window.iconFile = engine::Assets::instance().fullPath(kWindowIcon);
+        if (remembersWindow(options) && !options.windowSizeGiven) {
+            recallWindow(window);
+        }
         return engine::SdlBackend::create(window);
     };
 }
@@ -113,6 +126,9 @@ int runWindowed(const DesktopOptions& options, Runtime& runtime, FrameClock& clo
             pacer.setInterval(runtime.getFrameInterval());
             backend->sleep(pacer.secondsToWait(backend->wallClock()));
         }
+    }
+    if (remembersWindow(options)) {
+        rememberWindow(backend->getWindowedPlace());
     }
     const bool written = options.screenshotFile.empty() ||
                          writeScreenshot(runtime.getBackend().getRenderer(), options.screenshotFile);

@@ -1,8 +1,9 @@
-// The desktop program: reads the command line, points the assets at the Resources folder, makes the
+// The desktop program: reads the command line, points the assets at the game's files, makes the
 // game's application object and runs the window (or the headless loop) until it is closed.
 #include "CommandLine.h"
 #include "DesktopLoop.h"
 #include "InputScript.h"
+#include "ProgramFolder.h"
 
 #include "Engine/Assets/Assets.h"
 #include "Engine/Core/Log.h"
@@ -20,12 +21,17 @@ int main(int argc, char** argv) {
     const desktop::CommandLine line =
         desktop::parseCommandLine(std::vector<std::string>(argv + 1, argv + argc));
     if (!line.ok()) {
-        std::fprintf(stderr, "gloomhold: %s\n\n%s", line.error.c_str(), desktop::usage().c_str());
+        std::fprintf(stderr, "gloomhold: %s\nTry \"gloomhold --help\" for the list of flags.\n",
+                     line.error.c_str());
         return 2;
     }
     const desktop::DesktopOptions& options = line.options;
     if (options.help) {
         std::fputs(desktop::usage().c_str(), stdout);
+        return 0;
+    }
+    if (options.version) {
+        std::printf("gloomhold %s\n", GLOOMHOLD_VERSION);
         return 0;
     }
     desktop::InputScript input;
@@ -37,20 +43,20 @@ int main(int argc, char** argv) {
             return 2;
         }
     }
-    engine::log("Gloomhold %s starting", GLOOMHOLD_VERSION);
-
-    const std::string resources =
-        options.resourcesDir.empty() ? std::string(GLOOMHOLD_DEFAULT_RESOURCES) : options.resourcesDir;
+    const std::string resources = options.resourcesDir.empty()
+                                      ? desktop::resourcesBesideProgram(desktop::runningProgramPath(argv[0]))
+                                      : options.resourcesDir;
+    engine::log("Gloomhold %s starting, reading \"%s\"", GLOOMHOLD_VERSION, resources.c_str());
     std::error_code error;
     if (!std::filesystem::is_directory(resources, error)) {
         if (!options.resourcesDir.empty()) {
             std::fprintf(stderr, "gloomhold: --resources: \"%s\" is not a folder\n", resources.c_str());
             return 2;
         }
-        // The built-in path is gone (a moved build): the program still runs, with nothing to load.
-        engine::log(
-            "Gloomhold: the Resources folder \"%s\" is missing; images, text and sound will be absent",
-            resources.c_str());
+        // A program copied away from its files still runs, with nothing to load.
+        engine::log("Gloomhold: the folder of the game's files \"%s\" is missing (--resources names "
+                    "another); images, text and sound will be absent",
+                    resources.c_str());
     }
     engine::Assets::instance().setSearchPaths({resources});
     if (options.seeded) {

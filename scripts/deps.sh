@@ -10,7 +10,7 @@ GLOOMHOLD_BUILD_PACKAGES=(
   libgles-dev libegl-dev libegl-mesa0 libgl1-mesa-dri
   fonts-mplus
 )
-GLOOMHOLD_TEST_PACKAGES=(libgtest-dev libgmock-dev libbenchmark-dev clang-format git)
+GLOOMHOLD_TEST_PACKAGES=(libgtest-dev libgmock-dev libbenchmark-dev clang-format git desktop-file-utils)
 
 gloomhold_missing_packages() {
   local pkg

@@ -14,7 +14,7 @@ from multiprocessing import Pool
 HERE = os.path.dirname(os.path.abspath(__file__))
 sys.path.insert(0, HERE)
 
-from art import catalog, characters, screens, tiles, validate  # noqa: E402
+from art import catalog, characters, icon, screens, tiles, validate  # noqa: E402
 from audio import music, sfx  # noqa: E402
 
 ROOT = os.path.dirname(HERE)
@@ -31,12 +31,21 @@ def write_images(resources):
         image.save(path, optimize=True)
 
 
+def write_icons(resources):
+    """The window's icon and the desktop menu's, one file a size."""
+    folder = os.path.join(resources, "Icon")
+    os.makedirs(folder, exist_ok=True)
+    for size, image in icon.icons().items():
+        image.save(os.path.join(folder, "gloomhold-%d.png" % size), optimize=True)
+
+
 def generate_art(pool):
     print("characters ...", flush=True)
     bodies = characters.write_all(RESOURCES, pool)
     print("sheets ...", flush=True)
     sheets = catalog.write_all(RESOURCES)
     write_images(RESOURCES)
+    write_icons(RESOURCES)
     return bodies, sheets
 
 

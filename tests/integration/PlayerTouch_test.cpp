@@ -21,21 +21,6 @@ protected:
         const std::vector<std::string> lines = logLines();
         return std::find(lines.begin(), lines.end(), line) != lines.end();
     }
-    WModalDialog* openDialog() const {
-        for (engine::Node* child : scene->getChildren()) {
-            if (auto* dialog = dynamic_cast<WModalDialog*>(child)) {
-                return dialog;
-            }
-        }
-        return nullptr;
-    }
-    void tapButton(const engine::Node* button) {
-        const engine::Size size = button->getContentSize();
-        const engine::ScreenPoint middle =
-            button->convertToWorldSpace(engine::ScreenPoint(size.width / 2.0f, size.height / 2.0f));
-        press(middle);
-        release(middle);
-    }
     const Vec2i& cell() const { return player->GetCurrentIndex(); }
 };
 

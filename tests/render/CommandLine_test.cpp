@@ -1,4 +1,5 @@
 #include "CommandLine.h"
+#include "ProgramFolder.h"
 
 #include <gtest/gtest.h>
 
@@ -75,6 +76,7 @@ TEST(CommandLine, RefusesBadArgumentsWithAMessageNamingThem) {
         {{"--seed", "seven"}, "\"seven\""},
         {{"--input", ""}, "non-empty"},
         {{"shot.png"}, "\"shot.png\""},
+        {{"--screenshot", "/nonexistent-gloomhold-folder/shot.png"}, "does not exist"},
     };
     for (const Case& c : cases) {
         const CommandLine line = parseCommandLine(c.arguments);
@@ -83,13 +85,31 @@ TEST(CommandLine, RefusesBadArgumentsWithAMessageNamingThem) {
     }
 }
 
+TEST(CommandLine, AScreenshotMayGoToAFolderThatExists) {
+    EXPECT_TRUE(parseCommandLine({"--screenshot", "/tmp/shot.png"}).ok());
+    EXPECT_TRUE(parseCommandLine({"--screenshot", "shot.png"}).ok()) << "the current folder";
+}
+
 TEST(CommandLine, HelpIsAskedForAndDescribesEveryFlag) {
     EXPECT_TRUE(parseCommandLine({"--help"}).options.help);
     EXPECT_TRUE(parseCommandLine({"-h"}).options.help);
+    EXPECT_TRUE(parseCommandLine({"--version"}).options.version);
+    EXPECT_NE(usage().find("GLOOMHOLD_DATA_DIR"), std::string::npos);
     for (const char* flag : {"--window", "--fullscreen", "--resources", "--screenshot", "--frames",
-                             "--headless", "--seed", "--input"}) {
+                             "--headless", "--seed", "--input", "--version"}) {
         EXPECT_NE(usage().find(flag), std::string::npos) << flag;
     }
+}
+
+TEST(ProgramFolder, TheGamesFilesAreInShareBesideTheProgramsFolder) {
+    EXPECT_EQ(resourcesBesideProgram("/opt/games/bin/gloomhold"), "/opt/games/share/gloomhold");
+    EXPECT_EQ(resourcesBesideProgram("/home/me/build/desktop/gloomhold"), "/home/me/build/share/gloomhold");
+}
+
+TEST(ProgramFolder, TheRunningProgramIsFoundWithoutItsCommandLine) {
+    const std::string self = runningProgramPath(nullptr);
+    ASSERT_FALSE(self.empty());
+    EXPECT_NE(self.find("render_tests"), std::string::npos) << self;
 }
 
 } // namespace

@@ -10,6 +10,7 @@
 
 #include <functional>
 #include <string>
+#include <utility>
 
 namespace engine::test {
 namespace {
@@ -52,8 +53,10 @@ protected:
     }
 
     // One frame of `visible` design points on the 64 × 64 pixel window.
-    FramePixels draw(const std::function<void(Renderer&)>& body, Size visible = Size(kFrame, kFrame)) {
-        renderer_->beginFrame({Size(kFrame, kFrame), visible, kClear});
+    // `viewport` (pixels from the bottom left) letterboxes the picture; empty: the whole window.
+    FramePixels draw(const std::function<void(Renderer&)>& body, Size visible = Size(kFrame, kFrame),
+                     Rect viewport = Rect()) {
+        renderer_->beginFrame({Size(kFrame, kFrame), visible, kClear, viewport});
         body(*renderer_);
         renderer_->endFrame();
         return readFrame(*renderer_);
@@ -204,7 +207,7 @@ TEST_P(GlRendererTest, LabelsRasterisedAgainAndAgainKeepSharingOnePage) {
     for (int i = 0; i < 600; ++i) {
         DrawState label;
         label.texture = solidTexture(180 + i % 40, 30 + i % 7, {static_cast<uint8_t>(i % 256), 0, 0, 255});
-        renderer_->beginFrame({Size(kFrame, kFrame), Size(kFrame, kFrame), kClear});
+        renderer_->beginFrame({Size(kFrame, kFrame), Size(kFrame, kFrame), kClear, Rect()});
         renderer_->drawQuad(label, rectQuad(Rect(0, 0, 8, 8), kWhite));
         renderer_->endFrame();
         ReleasePool::instance().drain();
@@ -254,6 +257,26 @@ TEST_P(GlRendererTest, ClipsToTheIntersectionOfNestedClips) {
     EXPECT_TRUE(colorNear(frame.at(30, 23), kClear)) << "above the outer clip";
     EXPECT_TRUE(colorNear(frame.at(40, 40), kClear)) << "right of both";
     EXPECT_TRUE(colorNear(frame.at(1, 1), kWhite)) << "after the clips were popped";
+}
+
+TEST_P(GlRendererTest, ALetterboxedPictureAndItsClipsStayInTheViewportWithBarsBeside) {
+    // 16 × 32 design points at scale 1 in the middle of the 64-pixel-wide window: bars 24 pixels wide.
+    const Size visible(16, 32);
+    const FramePixels frame = draw(
+        [&](Renderer& r) {
+            r.drawQuad(DrawState(), rectQuad(Rect(0, 0, 16, 32), kWhite));
+            r.pushClip(Rect(0, 0, 8, 8)); // the picture's bottom-left corner only
+            r.drawQuad(DrawState(), rectQuad(Rect(0, 0, 16, 32), kRed));
+            r.popClip();
+        },
+        visible, Rect(24, 16, 16, 32));
+    EXPECT_TRUE(colorNear(frame.at(25, 17), kWhite)) << "the picture's top-left corner";
+    EXPECT_TRUE(colorNear(frame.at(38, 46), kWhite)) << "its bottom-right corner, beside the clip";
+    EXPECT_TRUE(colorNear(frame.at(25, 46), kRed)) << "the clip, at the picture's bottom left";
+    EXPECT_TRUE(colorNear(frame.at(33, 46), kWhite)) << "right of the clip";
+    for (const auto& [x, y] : {std::pair{23, 30}, std::pair{40, 30}, std::pair{30, 15}, std::pair{30, 48}}) {
+        EXPECT_TRUE(colorNear(frame.at(x, y), kClear)) << "a bar at " << x << "," << y;
+    }
 }
 
 TEST_P(GlRendererTest, DropsQuadsOutsideTheVisibleAreaOrTheClip) {

@@ -1,5 +1,6 @@
 #include "Engine/Runtime/Runtime.h"
 #include "Engine/Runtime/SdlBackend.h"
+#include "LogCapture.h"
 #include "OffscreenWindow.h"
 
 #include <SDL.h>
@@ -71,6 +72,41 @@ TEST(SdlBackend, DeliversSdlEventsAsPlatformEvents) {
     EXPECT_EQ(events[2].kind, PlatformEvent::Kind::EnterBackground);
     EXPECT_EQ(events[3].kind, PlatformEvent::Kind::Quit);
     EXPECT_TRUE(backend->isInBackground());
+}
+
+TEST(SdlBackend, F11TogglesFullscreenAndReachesNothingElse) {
+    std::unique_ptr<SdlBackend> backend = openOffscreenWindow(270, 480);
+    ASSERT_TRUE(backend);
+    std::vector<PlatformEvent> events;
+    backend->pollEvents(events);
+    ASSERT_FALSE(backend->isFullscreen());
+
+    SDL_Event f11{};
+    f11.type = SDL_KEYDOWN;
+    f11.key.keysym.sym = SDLK_F11;
+    ASSERT_EQ(SDL_PushEvent(&f11), 1) << SDL_GetError();
+    events.clear();
+    backend->pollEvents(events);
+    EXPECT_TRUE(backend->isFullscreen());
+    for (const PlatformEvent& event : events) {
+        EXPECT_NE(event.kind, PlatformEvent::Kind::Quit);
+    }
+    backend->toggleFullscreen();
+    EXPECT_FALSE(backend->isFullscreen());
+    EXPECT_EQ(backend->getWindowedPlace().width, 270) << "the window's own size, not the screen's";
+    EXPECT_EQ(backend->getWindowedPlace().height, 480);
+}
+
+TEST(SdlBackend, AMissingIconIsOneLogLineAndTheWindowOpensAnyway) {
+    LogCapture log;
+    SdlWindowOptions options;
+    options.width = 100;
+    options.height = 100;
+    options.iconFile = "/nonexistent-gloomhold-folder/icon.png";
+    std::unique_ptr<SdlBackend> backend = SdlBackend::create(options);
+    ASSERT_TRUE(backend);
+    keepLoadedLibrariesLoaded();
+    EXPECT_EQ(log.countContaining("no icon from \"/nonexistent-gloomhold-folder/icon.png\""), 1);
 }
 
 } // namespace

@@ -51,6 +51,13 @@ SDL_Event window(Uint8 what) {
     e.window.event = what;
     return e;
 }
+SDL_Event keyDown(SDL_Keycode key, Uint16 modifiers) {
+    SDL_Event e{};
+    e.type = SDL_KEYDOWN;
+    e.key.keysym.sym = key;
+    e.key.keysym.mod = modifiers;
+    return e;
+}
 SDL_Event quit() {
     SDL_Event e{};
     e.type = SDL_QUIT;
@@ -138,6 +145,9 @@ TEST(SdlEventTranslator, TurnsMouseAndFingersIntoOneTouchAndWindowChangesIntoLif
         {"resize and quit",
          {window(SDL_WINDOWEVENT_SIZE_CHANGED), quit()},
          {{Kind::FrameResized}, {Kind::Quit}}},
+        {"Ctrl+Q with either Ctrl quits; Q alone does not",
+         {keyDown(SDLK_q, KMOD_NONE), keyDown(SDLK_q, KMOD_LCTRL), keyDown(SDLK_q, KMOD_RCTRL | KMOD_SHIFT)},
+         {{Kind::Quit}, {Kind::Quit}}},
     };
     for (const Case& c : cases) {
         SCOPED_TRACE(c.name);
@@ -153,6 +163,29 @@ TEST(SdlEventTranslator, TurnsMouseAndFingersIntoOneTouchAndWindowChangesIntoLif
             EXPECT_FLOAT_EQ(out[i].pixel.y, c.output[i].y) << describe(out);
         }
     }
+}
+
+TEST(SdlEventTranslator, F11AndAltEnterToggleFullscreenOncePerPress) {
+    struct Case {
+        SDL_Keycode key;
+        Uint16 modifiers;
+        bool repeat;
+        bool toggles;
+    };
+    const Case cases[] = {
+        {SDLK_F11, KMOD_NONE, false, true},      {SDLK_RETURN, KMOD_LALT, false, true},
+        {SDLK_KP_ENTER, KMOD_RALT, false, true}, {SDLK_RETURN, KMOD_NONE, false, false},
+        {SDLK_F11, KMOD_NONE, true, false},      {SDLK_F10, KMOD_NONE, false, false},
+        {SDLK_a, KMOD_LALT, false, false},
+    };
+    for (const Case& c : cases) {
+        SDL_Event e = keyDown(c.key, c.modifiers);
+        e.key.repeat = c.repeat ? 1 : 0;
+        EXPECT_EQ(SdlEventTranslator::isFullscreenToggle(e), c.toggles) << SDL_GetKeyName(c.key);
+    }
+    SDL_Event released = keyDown(SDLK_F11, KMOD_NONE);
+    released.type = SDL_KEYUP;
+    EXPECT_FALSE(SdlEventTranslator::isFullscreenToggle(released));
 }
 
 TEST(SdlEventTranslator, ResizeReportsTheDrawableSize) {

@@ -153,12 +153,16 @@ void GlRenderer::beginFrame(const FrameSetup& setup) {
     projection_[15] = 1.0f;
     ++projectionVersion_;
 
-    gl_.Viewport(0, 0, static_cast<GLsizei>(setup.framePixels.width),
-                 static_cast<GLsizei>(setup.framePixels.height));
+    viewport_ = setup.viewport.size.width > 0.0f && setup.viewport.size.height > 0.0f
+                    ? setup.viewport
+                    : Rect(ScreenPoint(), setup.framePixels);
+    // The clear covers the whole drawable, bars around a letterboxed picture included.
     gl_.Disable(GL_SCISSOR_TEST);
     const Color4B& clear = setup.clearColor;
     gl_.ClearColor(clear.r / 255.0f, clear.g / 255.0f, clear.b / 255.0f, clear.a / 255.0f);
     gl_.Clear(GL_COLOR_BUFFER_BIT | GL_DEPTH_BUFFER_BIT | GL_STENCIL_BUFFER_BIT);
+    gl_.Viewport(static_cast<GLint>(viewport_.origin.x), static_cast<GLint>(viewport_.origin.y),
+                 static_cast<GLsizei>(viewport_.size.width), static_cast<GLsizei>(viewport_.size.height));
 }
 
 void GlRenderer::pushClip(const Rect& worldRect) {
@@ -237,14 +241,15 @@ void GlRenderer::applyClip() {
         return;
     }
     const Rect& clip = clips_.back();
-    const float sx = setup_.framePixels.width / std::max(setup_.visibleSize.width, 1.0f);
-    const float sy = setup_.framePixels.height / std::max(setup_.visibleSize.height, 1.0f);
-    const int left = toPixel(clip.minX(), sx, setup_.framePixels.width);
-    const int right = toPixel(clip.maxX(), sx, setup_.framePixels.width);
-    const int bottom = toPixel(clip.minY(), sy, setup_.framePixels.height);
-    const int top = toPixel(clip.maxY(), sy, setup_.framePixels.height);
+    const float sx = viewport_.size.width / std::max(setup_.visibleSize.width, 1.0f);
+    const float sy = viewport_.size.height / std::max(setup_.visibleSize.height, 1.0f);
+    const int left = toPixel(clip.minX(), sx, viewport_.size.width);
+    const int right = toPixel(clip.maxX(), sx, viewport_.size.width);
+    const int bottom = toPixel(clip.minY(), sy, viewport_.size.height);
+    const int top = toPixel(clip.maxY(), sy, viewport_.size.height);
     gl_.Enable(GL_SCISSOR_TEST);
-    gl_.Scissor(left, bottom, std::max(0, right - left), std::max(0, top - bottom));
+    gl_.Scissor(static_cast<int>(viewport_.origin.x) + left, static_cast<int>(viewport_.origin.y) + bottom,
+                std::max(0, right - left), std::max(0, top - bottom));
 }
 
 void GlRenderer::applyBlend(BlendMode blend) {

@@ -67,6 +67,7 @@ private:
     GLuint indexBuffer_ = 0;
 
     FrameSetup setup_;
+    Rect viewport_; // in drawable pixels, the frame's own or its letterbox
     float projection_[16] = {};
     unsigned projectionVersion_ = 1;
     std::vector<Rect> clips_; // each already intersected with the one below

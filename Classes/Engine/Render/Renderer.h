@@ -41,6 +41,9 @@ struct FrameSetup {
     Size framePixels; // size of the drawable surface in pixels
     Size visibleSize; // size of the visible area in design points (see Runtime's view policy)
     Color4B clearColor{0, 0, 0, 255};
+    // The part of the drawable the visible area is drawn into, in pixels from the bottom left (the
+    // rest is left in the clear colour); an empty rectangle means all of it.
+    Rect viewport;
 };
 
 struct RenderStats {

@@ -246,6 +246,7 @@ void Runtime::draw() {
     FrameSetup setup;
     setup.framePixels = framePixels_;
     setup.visibleSize = policy_.visibleSize;
+    setup.viewport = policy_.viewport;
     renderer.beginFrame(setup);
     DrawContext context{renderer, Rect(policy_.visibleOrigin, policy_.visibleSize), policy_.scale,
                         renderer.isHeadless()};
@@ -284,20 +285,33 @@ void Runtime::setDesignResolutionSize(const Size& size, ResolutionPolicy policy)
     }
     designSize_ = size;
     resolutionPolicy_ = policy;
-    applyFramePixels(framePixels_);
+    applyViewPolicy(computeViewPolicy(framePixels_, designSize_, resolutionPolicy_));
+}
+
+void Runtime::keepVisibleAreaOnResize() {
+    keepVisibleArea_ = true;
 }
 
 void Runtime::applyFramePixels(const Size& framePixels) {
     framePixels_ = framePixels;
-    policy_ = computeViewPolicy(framePixels, designSize_, resolutionPolicy_);
+    applyViewPolicy(keepVisibleArea_ ? letterboxViewPolicy(framePixels, policy_)
+                                     : computeViewPolicy(framePixels, designSize_, resolutionPolicy_));
+}
+
+void Runtime::applyViewPolicy(const ViewPolicy& policy) {
+    policy_ = policy;
     if (running_) {
         running_->setContentSize(policy_.visibleSize);
     }
 }
 
 ScreenPoint Runtime::pixelToDesign(const ScreenPoint& pixel) const {
-    return ScreenPoint(pixel.x / policy_.scale + policy_.visibleOrigin.x,
-                       (framePixels_.height - pixel.y) / policy_.scale + policy_.visibleOrigin.y);
+    // Through the same viewport the picture is drawn into: a letterboxed picture's corner is the
+    // visible area's corner.
+    const Rect& viewport = policy_.viewport;
+    return ScreenPoint((pixel.x - viewport.origin.x) / policy_.scale + policy_.visibleOrigin.x,
+                       (framePixels_.height - pixel.y - viewport.origin.y) / policy_.scale +
+                           policy_.visibleOrigin.y);
 }
 
 // --- Tests ---
@@ -325,6 +339,7 @@ void Runtime::reset() {
     animating_ = true;
     displayStats_ = false;
     quitRequested_ = false;
+    keepVisibleArea_ = false;
     frameCount_ = 0;
     rateTime_ = 0.0;
     rateFrames_ = 0;

@@ -104,6 +104,11 @@ public:
     ResolutionPolicy getResolutionPolicy() const { return resolutionPolicy_; }
     // Recomputes scale, visible size and origin for a frame of this many pixels.
     void applyFramePixels(const Size& framePixels);
+    // From now on a frame of another size keeps the visible area the view policy gives now, whole
+    // and undistorted, letterboxed (a resizable window); reset() lets the policy follow the frame again.
+    void keepVisibleAreaOnResize();
+    // Where the visible area is drawn in the frame, in pixels from the bottom left.
+    const Rect& getViewport() const { return policy_.viewport; }
     const Size& getFramePixels() const { return framePixels_; }
     const Size& getVisibleSize() const { return policy_.visibleSize; }
     const ScreenPoint& getVisibleOrigin() const { return policy_.visibleOrigin; }
@@ -146,6 +151,7 @@ private:
     void draw();
     void measureRate(double dt);
     void queueTouch(TouchPhase phase, const ScreenPoint& location);
+    void applyViewPolicy(const ViewPolicy& policy);
 
     void onEnterBackground();
     void onEnterForeground();
@@ -169,6 +175,7 @@ private:
     bool animating_ = true;
     bool displayStats_ = false;
     bool quitRequested_ = false;
+    bool keepVisibleArea_ = false;
     double lastFrameTime_ = 0.0;
     uint64_t frameCount_ = 0;
     double rateTime_ = 0.0;

@@ -3,6 +3,7 @@
 #include "Engine/Core/Log.h"
 
 #include <SDL.h>
+#include <SDL_image.h>
 
 #include <algorithm>
 #include <cmath>
@@ -22,6 +23,19 @@ void requestContext(bool openGlEs, const GLContextAttributes& attributes) {
     SDL_GL_SetAttribute(SDL_GL_CONTEXT_PROFILE_MASK, openGlEs ? SDL_GL_CONTEXT_PROFILE_ES : 0);
     SDL_GL_SetAttribute(SDL_GL_CONTEXT_MAJOR_VERSION, 2);
     SDL_GL_SetAttribute(SDL_GL_CONTEXT_MINOR_VERSION, openGlEs ? 0 : 1);
+}
+
+// A remembered place is used only while some display still shows the window's middle (a screen
+// may have been unplugged since).
+bool onSomeDisplay(const SdlWindowOptions& options) {
+    const SDL_Point middle{options.x + options.width / 2, options.y + options.height / 2};
+    for (int display = 0; display < SDL_GetNumVideoDisplays(); ++display) {
+        SDL_Rect bounds;
+        if (SDL_GetDisplayBounds(display, &bounds) == 0 && SDL_PointInRect(&middle, &bounds)) {
+            return true;
+        }
+    }
+    return false;
 }
 
 int toMilliseconds(double seconds) {
@@ -67,6 +81,9 @@ bool SdlBackend::open(const SdlWindowOptions& options) {
         closeWindow();
         return false;
     }
+    if (!options.iconFile.empty()) {
+        setIcon(options.iconFile);
+    }
     const Size pixels = getFramePixels();
     log("Window: \"%s\" %.0f x %.0f pixels on %s (%s, %s)", options.title.c_str(), pixels.width,
         pixels.height, renderer_->isOpenGlEs() ? "OpenGL ES" : "desktop OpenGL", SDL_GetCurrentVideoDriver(),
@@ -80,11 +97,15 @@ bool SdlBackend::openWindow(const SdlWindowOptions& options, bool openGlEs) {
     if (options.fullscreen) {
         flags |= SDL_WINDOW_FULLSCREEN_DESKTOP;
     }
-    window_ = SDL_CreateWindow(options.title.c_str(), SDL_WINDOWPOS_CENTERED, SDL_WINDOWPOS_CENTERED,
-                               options.width, options.height, flags);
+    const bool placed = options.positioned && onSomeDisplay(options);
+    window_ =
+        SDL_CreateWindow(options.title.c_str(), placed ? options.x : SDL_WINDOWPOS_CENTERED,
+                         placed ? options.y : SDL_WINDOWPOS_CENTERED, options.width, options.height, flags);
     if (!window_) {
         return false;
     }
+    windowedPlace_ = {options.x, options.y, options.width, options.height};
+    noteWindowedPlace();
     context_ = SDL_GL_CreateContext(window_);
     if (!context_) {
         return false;
@@ -93,6 +114,16 @@ bool SdlBackend::openWindow(const SdlWindowOptions& options, bool openGlEs) {
     // some drivers refuse it, which is fine.
     SDL_GL_SetSwapInterval(1);
     return true;
+}
+
+void SdlBackend::setIcon(const std::string& file) {
+    SDL_Surface* icon = IMG_Load(file.c_str());
+    if (!icon) {
+        log("Window: no icon from \"%s\" (%s)", file.c_str(), IMG_GetError());
+        return;
+    }
+    SDL_SetWindowIcon(window_, icon);
+    SDL_FreeSurface(icon);
 }
 
 void SdlBackend::closeWindow() {
@@ -145,8 +176,36 @@ double SdlBackend::wallClock() const {
 void SdlBackend::pollEvents(std::vector<PlatformEvent>& out) {
     SDL_Event event;
     while (SDL_PollEvent(&event) != 0) {
+        if (SdlEventTranslator::isFullscreenToggle(event)) {
+            toggleFullscreen();
+            continue;
+        }
+        if (event.type == SDL_WINDOWEVENT && (event.window.event == SDL_WINDOWEVENT_MOVED ||
+                                              event.window.event == SDL_WINDOWEVENT_SIZE_CHANGED)) {
+            noteWindowedPlace();
+        }
         translator_.translate(event, getWindowSize(), getFramePixels(), out);
     }
+}
+
+void SdlBackend::toggleFullscreen() {
+    const Uint32 wanted = isFullscreen() ? 0 : SDL_WINDOW_FULLSCREEN_DESKTOP;
+    if (SDL_SetWindowFullscreen(window_, wanted) != 0) {
+        log("Window: cannot %s fullscreen (%s)", wanted ? "go" : "leave", SDL_GetError());
+    }
+}
+
+bool SdlBackend::isFullscreen() const {
+    return (SDL_GetWindowFlags(window_) & SDL_WINDOW_FULLSCREEN_DESKTOP) != 0;
+}
+
+void SdlBackend::noteWindowedPlace() {
+    // Fullscreen and maximised sizes are the screen's; the window the player made is what is kept.
+    if ((SDL_GetWindowFlags(window_) & (SDL_WINDOW_FULLSCREEN_DESKTOP | SDL_WINDOW_MAXIMIZED)) != 0) {
+        return;
+    }
+    SDL_GetWindowPosition(window_, &windowedPlace_.x, &windowedPlace_.y);
+    SDL_GetWindowSize(window_, &windowedPlace_.width, &windowedPlace_.height);
 }
 
 void SdlBackend::present() {

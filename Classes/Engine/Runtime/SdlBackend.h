@@ -12,15 +12,30 @@ struct SDL_Window;
 
 namespace engine {
 
+// A window's place on the desktop, in window coordinates.
+struct SdlWindowPlace {
+    int x = 0;
+    int y = 0;
+    int width = 540; // a 9:16 phone
+    int height = 960;
+};
+
 struct SdlWindowOptions {
     std::string title = "Gloomhold";
     // Window coordinates; a 9:16 phone by default.
     int width = 540;
     int height = 960;
+    // Where the window was last time; unused (the window is centred) when false or when no display
+    // shows that place any more.
+    bool positioned = false;
+    int x = 0;
+    int y = 0;
     // Takes the desktop's resolution; width and height are then ignored.
     bool fullscreen = false;
     // False skips ES and asks for desktop GL 2.1 at once (what a machine without ES gets).
     bool tryOpenGlEs = true;
+    // An image file (PNG) for the window's icon; empty keeps the system's.
+    std::string iconFile;
     GLContextAttributes attributes;
     // now() counts the frames the runtime steps instead of the wall clock, so that a scripted or
     // counted run (a fling's speed, how long a press lasted) plays the same on any machine.
@@ -57,19 +72,27 @@ public:
     // Sleeps for `seconds`, to the millisecond; frame pacing.
     void sleep(double seconds);
     bool isInBackground() const { return translator_.isInBackground(); }
+    // F11 and Alt+Enter do this too.
+    void toggleFullscreen();
+    bool isFullscreen() const;
+    // The window's place when it is not fullscreen: what is worth remembering for the next run.
+    SdlWindowPlace getWindowedPlace() const { return windowedPlace_; }
 
 private:
     SdlBackend() = default;
     bool open(const SdlWindowOptions& options);
     bool openWindow(const SdlWindowOptions& options, bool openGlEs);
     void closeWindow();
+    void setIcon(const std::string& file);
     Size getWindowSize() const;
+    void noteWindowedPlace();
 
     bool videoStarted_ = false;
     SDL_Window* window_ = nullptr;
     void* context_ = nullptr;
     std::unique_ptr<GlRenderer> renderer_;
     SdlEventTranslator translator_;
+    SdlWindowPlace windowedPlace_;
     uint64_t startCounter_ = 0;
     double counterPeriod_ = 0.0;
     bool virtualClock_ = false;

@@ -21,6 +21,12 @@ void SdlEventTranslator::translate(const SDL_Event& event, const Size& windowSiz
     case SDL_QUIT:
         out.push_back({PlatformEvent::Kind::Quit, {}, {}});
         break;
+    case SDL_KEYDOWN:
+        // The desktop's usual way out, whatever the game is showing.
+        if (event.key.keysym.sym == SDLK_q && (event.key.keysym.mod & KMOD_CTRL) != 0) {
+            out.push_back({PlatformEvent::Kind::Quit, {}, {}});
+        }
+        break;
     case SDL_WINDOWEVENT:
         translateWindowEvent(event.window, framePixels, out);
         break;
@@ -68,6 +74,15 @@ void SdlEventTranslator::translate(const SDL_Event& event, const Size& windowSiz
     default:
         break;
     }
+}
+
+bool SdlEventTranslator::isFullscreenToggle(const SDL_Event& event) {
+    if (event.type != SDL_KEYDOWN || event.key.repeat != 0) {
+        return false;
+    }
+    const SDL_Keycode key = event.key.keysym.sym;
+    const bool alt = (event.key.keysym.mod & KMOD_ALT) != 0;
+    return key == SDLK_F11 || (alt && (key == SDLK_RETURN || key == SDLK_KP_ENTER));
 }
 
 void SdlEventTranslator::translateWindowEvent(const SDL_WindowEvent& event, const Size& framePixels,

@@ -18,6 +18,8 @@ public:
                    std::vector<PlatformEvent>& out);
 
     bool isInBackground() const { return inBackground_; }
+    // F11 or Alt+Enter, pressed (not repeated): the window's own business, not the game's.
+    static bool isFullscreenToggle(const SDL_Event& event);
 
 private:
     enum class Pointer { None, Mouse, Finger };

@@ -20,11 +20,18 @@ struct ViewPolicy {
     float scale = 1.0f; // frame pixels per design point
     Size visibleSize;   // design points
     ScreenPoint visibleOrigin;
+    // Where in the frame the visible area is drawn, in pixels from the bottom left: all of the frame,
+    // or its middle with bars beside or above and below when letterboxed.
+    Rect viewport;
 };
 
 // A frame or design size with a side of 0 or less (or not a number) cannot be scaled to: the design
 // size is then shown 1:1 and a line is logged.
 ViewPolicy computeViewPolicy(const Size& framePixels, const Size& designSize,
                              ResolutionPolicy resolution = ResolutionPolicy::ShowAll);
+
+// The same visible area, whole and undistorted, in a frame of another shape: scaled to fit and
+// centred, the rest left as bars. An unusable frame or area keeps `kept` as it is, with a log line.
+ViewPolicy letterboxViewPolicy(const Size& framePixels, const ViewPolicy& kept);
 
 } // namespace engine

@@ -59,6 +59,8 @@ bool GameApplication::applicationDidFinishLaunching() {
     runtime.setDisplayStats(Config::GetBoolParameter("System/IsShowDisplayStats", false));
     runtime.setFrameInterval(1.0 / static_cast<double>(fps));
     runtime.setDesignResolutionSize(GetViewSize(), choosePolicy(runtime.getFramePixels()));
+    // The screen's layout is made for the shape the game starts in; a resized window shows it whole.
+    runtime.keepVisibleAreaOnResize();
     runtime.runWithScene(SplashScene::createScene());
     return true;
 }

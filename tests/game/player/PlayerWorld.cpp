@@ -6,6 +6,7 @@
 #include "Game/GameInstance.h"
 #include "Game/Object/GameManager.h"
 #include "Game/Object/Map.h"
+#include "Game/Widget/WModalDialog.h"
 
 #include <algorithm>
 #include <fstream>
@@ -167,6 +168,23 @@ std::vector<std::string> PlayerWorld::logLines() const {
     manager->GetMessageLogs(lines, 100);
     std::reverse(lines.begin(), lines.end());
     return lines;
+}
+
+void PlayerWorld::tapButton(const engine::Node* button) {
+    const engine::Size size = button->getContentSize();
+    const engine::ScreenPoint middle =
+        button->convertToWorldSpace(engine::ScreenPoint(size.width / 2.0f, size.height / 2.0f));
+    press(middle);
+    release(middle);
+}
+
+WModalDialog* PlayerWorld::openDialog() const {
+    for (engine::Node* child : scene->getChildren()) {
+        if (auto* dialog = dynamic_cast<WModalDialog*>(child)) {
+            return dialog;
+        }
+    }
+    return nullptr;
 }
 
 } // namespace playertest

@@ -9,6 +9,8 @@
 #include <string>
 #include <vector>
 
+class WModalDialog;
+
 namespace playertest {
 
 // The in-game scene as the player meets it, headless: the floor of tests/fixtures/game/player/
@@ -36,6 +38,10 @@ protected:
     void release(const engine::ScreenPoint& point);
     // Presses the cell, keeps the finger down `seconds` more in one frame and lifts it there.
     void tap(const Vec2i& cell, double seconds = 0.0);
+    // A finger's tap on the middle of a button.
+    void tapButton(const engine::Node* button);
+    // The question open over the scene (the stairs'), or null.
+    WModalDialog* openDialog() const;
     // Frames of kFrame until `seconds` have passed.
     void stepSeconds(double seconds);
     // Steps until the turn loop waits for the player again (no action running, none decided).

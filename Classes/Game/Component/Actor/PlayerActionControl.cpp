@@ -271,7 +271,13 @@ void PlayerActionControl::changeEquipment(void (Actor::*change)(const tUUID&, bo
 
 void PlayerActionControl::onExecItemCommandRequested(int actorIndex, tUUID item, std::string command) {
     const Actor* actor = getParentActor();
-    if (!actor || actorIndex != actor->getIndex() || command == "DETAIL") {
+    if (actor && actorIndex == actor->getIndex()) {
+        DecideItemCommand(item, command);
+    }
+}
+
+void PlayerActionControl::DecideItemCommand(const tUUID& item, const std::string& command) {
+    if (!getParentActor() || command == "DETAIL") {
         return;
     }
     m_itemCommand = command;
@@ -281,7 +287,7 @@ void PlayerActionControl::onExecItemCommandRequested(int actorIndex, tUUID item,
         return;
     }
     m_actionType = known->second;
-    m_itemUUID = std::move(item);
+    m_itemUUID = item;
     announceDecision();
 }
 
@@ -292,23 +298,24 @@ bool PlayerActionControl::IsActionFinished() {
         return true;
     }
     m_finishChecked = true;
+    return !isOnStairs() || !askNextFloor(true);
+}
+
+bool PlayerActionControl::isOnStairs() const {
     const Actor* actor = getParentActor();
     const GameManager* manager = GetGameManager();
     const Map* map = manager ? manager->GetMapInstance() : nullptr;
     if (!actor || !map) {
-        return true;
+        return false;
     }
     const Vec2i& cell = actor->GetCurrentIndex();
-    if (map->GetType(cell.x, cell.y / 2) != kStairsTile) {
-        return true;
-    }
-    return !askNextFloor();
+    return map->GetType(cell.x, cell.y / 2) == kStairsTile;
 }
 
-// While the question is open the player's step counts as unfinished, so the turn waits for the
-// answer. "いいえ" finishes the step and lets the loop go on; "はい" leaves the turn to the floor
-// change.
-bool PlayerActionControl::askNextFloor() {
+// After a step the question holds the step unfinished, so the turn waits for the answer: "いいえ"
+// finishes the step and lets the loop go on. Asked while the loop waits for a decision, "いいえ"
+// leaves it waiting. "はい" leaves the turn to the floor change.
+bool PlayerActionControl::askNextFloor(bool afterStep) {
     GameManager* manager = GetGameManager();
     WModalDialog* dialog = manager ? WModalDialog::create(kNextFloorQuestion) : nullptr;
     if (!dialog) {
@@ -319,7 +326,10 @@ bool PlayerActionControl::askNextFloor() {
             current->NextFloorRequestedEvent();
         }
     });
-    m_subscriptions += dialog->NoEvent.Subscribe([this]() {
+    m_subscriptions += dialog->NoEvent.Subscribe([this, afterStep]() {
+        if (!afterStep) {
+            return;
+        }
         Actor* actor = getParentActor();
         GameManager* current = GetGameManager();
         if (!actor || !current) {

@@ -4,6 +4,7 @@
 #include "Engine/Core/Types.h"
 #include "Engine/Scene/Sprite.h"
 #include "Game/Component/Actor/ActorComponent.h"
+#include "Game/GridFunctions.h"
 #include "Game/TDelegate.h"
 #include "Game/Vec2i.h"
 #include "Game/tUUID.h"
@@ -21,10 +22,10 @@ class TouchListener;
 struct tPlayerEXPTable;
 
 // The player's behaviour: turns touches on the floor and the item commands of the interface into
-// the player's action of the turn, walks tap-to-move routes one step per turn, asks whether to go
-// down when the player ends a step on the stairs, and keeps the player's bookkeeping after every
-// action (HP regeneration, MP use) and every kill (experience and levels). Registered as
-// "player_input".
+// the player's action of the turn (through the Decide operations, which every way of playing calls), walks
+// tap-to-move routes one step per turn, asks whether to go down when the player ends a step on the stairs,
+// and keeps the player's bookkeeping after every action (HP regeneration, MP use) and every kill (experience
+// and levels). Registered as "player_input".
 //
 // The view keeps the player at the centre of the screen, so a touch is read as a cell relative to
 // the player. The turn loop asks RequestAction each cycle; without a route to walk or a held wait
@@ -32,8 +33,9 @@ struct tPlayerEXPTable;
 // item command decides.
 //
 // The sources split by concern: PlayerActionControl.cpp (lifetime, decision, execution, item
-// commands, the stairs question), PlayerActionControlTouch.cpp (touches and routes) and
-// PlayerActionControlBookkeeping.cpp (after actions and kills).
+// commands, the stairs question), PlayerActionControlDecisions.cpp (what the player asks for),
+// PlayerActionControlTouch.cpp (touches and routes) and PlayerActionControlBookkeeping.cpp (after
+// actions and kills).
 class PlayerActionControl : public ActorComponent {
 public:
     enum class eActionType : int {
@@ -66,6 +68,27 @@ public:
     bool IsLastActionMove() const override { return m_actionType == eActionType::Move; }
     bool IsActionFinished() override;
     void ClearAction() override;
+
+    // --- Decisions (PlayerActionControlDecisions.cpp) ---
+    // What the player asks for, by a tap or otherwise; each answers the turn loop's request the
+    // same way whoever asked. A decision that makes no sense where the player stands does nothing.
+    //
+    // Steps onto the neighbouring cell that way, or attacks whoever stands there; `pickUp` false
+    // steps onto an item and leaves it lying.
+    void DecideStep(eDirection direction, bool pickUp = true);
+    // Faces that way and attacks; eDirection::none attacks the way the player faces.
+    void DecideAttack(eDirection direction);
+    // A route to the cell, one step a turn; a route being walked is replaced by the new one.
+    void DecideWalkTo(const Vec2i& cell, bool pickUp = true);
+    // Faces that way without moving; costs no turn.
+    void DecideTurn(eDirection direction);
+    // Lets one turn pass.
+    void DecideWait();
+    // Asks whether to go down, while the player stands on the stairs waiting for a decision; false
+    // elsewhere.
+    bool DecideTakeStairs();
+    // An item command of the item menus ("DRINK", "THROW", ...) on that item of the player's.
+    void DecideItemCommand(const tUUID& item, const std::string& command);
 
     // What the control holds now (tests and the interface read it).
     eActionType getDecidedAction() const { return m_actionType; }
@@ -109,7 +132,9 @@ private:
     void execUnequipItem();
     void changeEquipment(void (Actor::*change)(const tUUID&, bool));
     // Opens the question; false when it could not be shown, and the action then ends as usual.
-    bool askNextFloor();
+    // `afterStep`: the question holds the step just taken unfinished, and "いいえ" finishes it.
+    bool askNextFloor(bool afterStep);
+    bool isOnStairs() const;
 
     // --- Bookkeeping (PlayerActionControlBookkeeping.cpp) ---
     void onParentActionFinished();

@@ -93,9 +93,8 @@ void PlayerActionControl::onHoldTimer() {
     if (m_actionType != eActionType::None) {
         return;
     }
-    m_actionType = eActionType::Wait;
     m_touchMoved = true;
-    announceDecision();
+    DecideWait();
 }
 
 // Only the first cell change of a drag from the player's own cell turns it.
@@ -111,10 +110,8 @@ void PlayerActionControl::onTouchMoved(engine::Touch* touch, engine::TouchEvent*
         m_actionType != eActionType::None) {
         return;
     }
-    const eDirection direction = CalcDirection(now.x - start.x, now.y - start.y);
-    if (direction != eDirection::none) {
-        actor->setDirection(direction);
-    }
+    DecideTurn(CalcDirection(now.x - start.x, now.y - start.y));
+    // Until the finger lifts, the drag decides nothing else.
     m_actionType = eActionType::Turn;
 }
 
@@ -143,44 +140,24 @@ void PlayerActionControl::releaseTouch() {
     }
 }
 
-// A tap on the player's own cell attacks forward; on a neighbour holding an actor it turns there
-// and attacks; anywhere else it walks there.
+// A tap on the player's own cell attacks forward; on a neighbour it steps there (or attacks who
+// stands there); anywhere else it walks there.
 void PlayerActionControl::decideTap(const engine::Touch& touch) {
-    Actor* actor = getParentActor();
-    const GameManager* manager = GetGameManager();
-    if (!actor || !manager) {
+    const Actor* actor = getParentActor();
+    if (!actor || !GetGameManager()) {
         return;
     }
     const Vec2i tapped = getTouchIndex(touch.getLocation());
     const Vec2i cell = actor->GetCurrentIndex();
     const int distance = DistanceMapIndex(tapped, cell);
-    if (distance == 0 || (distance == 1 && manager->GetActor(tapped))) {
-        if (distance == 1) {
-            actor->setDirection(CalcDirection(tapped.x - cell.x, tapped.y - cell.y));
-        }
-        m_actionType = eActionType::Attack;
-        clearRoute();
-        announceDecision();
-        return;
-    }
-    const bool hadRoute = !m_route.empty();
-    // With no route the target is wherever the player stands now, also when the player was put
-    // elsewhere meanwhile (a new floor): a target left from before must not swallow the tap.
-    if (!hadRoute) {
-        m_moveTarget = cell;
-    }
-    setMoveTarget(tapped);
-    if (m_route.empty()) {
-        return;
-    }
-    // The player's cell becomes the first step at once, so that the others see it taken.
-    actor->UpdateCurrentIndex(offsetToNextStep());
-    m_actionType = eActionType::Move;
-    const double pressed = engine::Runtime::instance().now() - m_touchBeganTime;
-    actor->setPickUpItemEnabled(distance != 1 || static_cast<float>(pressed) < kPickUpPressSeconds);
-    // A route being walked is simply replaced; the running turn loop goes on with the new one.
-    if (!hadRoute) {
-        announceDecision();
+    if (distance == 0) {
+        DecideAttack(eDirection::none);
+    } else if (distance == 1) {
+        const double pressed = engine::Runtime::instance().now() - m_touchBeganTime;
+        DecideStep(CalcDirection(tapped.x - cell.x, tapped.y - cell.y),
+                   static_cast<float>(pressed) < kPickUpPressSeconds);
+    } else {
+        DecideWalkTo(tapped);
     }
 }
 
