@@ -1,6 +1,6 @@
 # The game's font is Debian's M PLUS 2 Regular; it is installed into Resources/ by the build,
 # never committed.
-set(GLOOMHOLD_RESOURCES_DIR "${CMAKE_CURRENT_SOURCE_DIR}/Resources")
+set(GLOOMHOLD_RESOURCES_DIR "${CMAKE_CURRENT_LIST_DIR}/../Resources")
 set(GLOOMHOLD_FONT_SOURCE "/usr/share/fonts/opentype/mplus/Mplus2-Regular.otf")
 set(GLOOMHOLD_FONT_TARGET "${GLOOMHOLD_RESOURCES_DIR}/fonts/mplus-2p-regular.ttf")
 if(NOT EXISTS "${GLOOMHOLD_FONT_SOURCE}")
