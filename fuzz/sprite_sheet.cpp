@@ -11,7 +11,8 @@ extern "C" int LLVMFuzzerTestOneInput(const uint8_t* data, size_t size) {
     std::vector<std::pair<std::string, engine::Rect>> frames;
     engine::parseSpriteSheetList(xml, "fuzz.plist", frames);
     fuzz::writeInput("Fuzz.plist", data, size);
-    engine::SpriteFrameCache::instance().addSpriteFramesWithFile("Fuzz.plist", "Texture/SpriteSheet/Maptip.png");
+    engine::SpriteFrameCache::instance().addSpriteFramesWithFile("Fuzz.plist",
+                                                                 "Texture/SpriteSheet/Maptip.png");
     engine::SpriteFrameCache::instance().removeSpriteFrames();
     engine::ReleasePool::instance().drain();
     return 0;
