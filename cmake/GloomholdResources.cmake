@@ -2,7 +2,8 @@
 # P/share/gloomhold once installed, and build/desktop/gloomhold reads build/share/gloomhold, which
 # links to the repository's Resources/ entry by entry and holds the font the build copies from
 # Debian's M PLUS 2 Regular. The build writes nothing into the source tree.
-set(GLOOMHOLD_SOURCE_RESOURCES_DIR "${CMAKE_CURRENT_SOURCE_DIR}/Resources")
+# Found from this file, so that the fuzz harnesses' own build (fuzz/) reads the same folder.
+set(GLOOMHOLD_SOURCE_RESOURCES_DIR "${CMAKE_CURRENT_LIST_DIR}/../Resources")
 set(GLOOMHOLD_RESOURCES_DIR "${CMAKE_BINARY_DIR}/share/gloomhold")
 set(GLOOMHOLD_DATA_FROM_PROGRAM "../share/gloomhold")
 set(GLOOMHOLD_FONT_SOURCE "/usr/share/fonts/opentype/mplus/Mplus2-Regular.otf")

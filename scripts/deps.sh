@@ -10,7 +10,9 @@ GLOOMHOLD_BUILD_PACKAGES=(
   libgles-dev libegl-dev libegl-mesa0 libgl1-mesa-dri
   fonts-mplus
 )
-GLOOMHOLD_TEST_PACKAGES=(libgtest-dev libgmock-dev libbenchmark-dev clang-format git desktop-file-utils)
+# clang builds the fuzz harnesses (libFuzzer comes with its runtime libraries).
+GLOOMHOLD_TEST_PACKAGES=(libgtest-dev libgmock-dev libbenchmark-dev clang-format git desktop-file-utils
+  clang-14 libclang-rt-14-dev)
 
 gloomhold_missing_packages() {
   local pkg

@@ -1,5 +1,6 @@
 #!/usr/bin/env bash
-# Builds Gloomhold with AddressSanitizer and UndefinedBehaviorSanitizer and runs every test.
+# Builds Gloomhold with AddressSanitizer and UndefinedBehaviorSanitizer and runs every test, then
+# builds the fuzz harnesses with clang and runs each for 30 seconds.
 set -euo pipefail
 root=$(cd "$(dirname "${BASH_SOURCE[0]}")/.." && pwd)
 . "$root/scripts/deps.sh"
@@ -16,3 +17,9 @@ export UBSAN_OPTIONS="print_stacktrace=1:halt_on_error=1"
 export GLOOMHOLD_DATA_DIR="$(mktemp -d)"
 trap 'rm -rf "$GLOOMHOLD_DATA_DIR"' EXIT
 ctest --test-dir "$build" --output-on-failure -j "$(nproc)" --timeout 300
+
+# The readers of outside data under libFuzzer: any crash, hang, out-of-memory or sanitizer report fails.
+fuzz_build="$root/build/fuzz"
+cmake -S "$root/fuzz" -B "$fuzz_build" -G Ninja -DCMAKE_C_COMPILER=clang-14 -DCMAKE_CXX_COMPILER=clang++-14 >/dev/null
+cmake --build "$fuzz_build"
+bash "$root/fuzz/run.sh" "$fuzz_build" 30

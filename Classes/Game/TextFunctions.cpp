@@ -68,14 +68,20 @@ void GetTagNames(std::vector<std::string>& out, const std::string& text, char op
 }
 
 std::string RegexFormatString(const std::string& format, const ValueMap& values) {
-    std::vector<std::string> tags;
-    GetTagNames(tags, format, '<', '>');
-    std::string result = format;
-    for (const auto& tag : tags) {
-        const auto value = values.find(tag);
-        if (value != values.end()) {
-            result = ReplaceString(result, tag, value->second.asString());
+    // One pass over the template, tags found as GetTagNames finds them: a value is written once and
+    // never searched again, so a name that holds a tag ("<Target>") cannot multiply itself.
+    std::string result;
+    std::string::size_type position = 0;
+    while (true) {
+        const auto begin = format.find('<', position);
+        const auto end = begin == std::string::npos ? std::string::npos : format.find('>', begin + 1);
+        if (end == std::string::npos) {
+            return result.append(format, position, std::string::npos);
         }
+        result.append(format, position, begin - position);
+        const std::string tag = format.substr(begin, end - begin + 1);
+        const auto value = values.find(tag);
+        result += value != values.end() ? value->second.asString() : tag;
+        position = end + 1;
     }
-    return result;
 }

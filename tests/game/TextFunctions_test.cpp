@@ -75,3 +75,16 @@ TEST(TextFunctionsTest, RegexFormatStringFillsKnownTagsOnly) {
     EXPECT_EQ(RegexFormatString("a < b", values), "a < b");
     EXPECT_EQ(RegexFormatString("plain text", values), "plain text");
 }
+
+// A modded name holding tags of its own is written as it is, once per tag of the template.
+TEST(TextFunctionsTest, RegexFormatStringNeverFillsInsideAValue) {
+    const ValueMap values{{"<Target>", "<Target><Target>"}, {"<Self>", "<Value>"}, {"<Value>", 7}};
+    EXPECT_EQ(RegexFormatString("<Self> hits <Target>", values), "<Value> hits <Target><Target>");
+    std::string format;
+    std::string expected;
+    for (int i = 0; i < 40; ++i) {
+        format += "<Target>";
+        expected += "<Target><Target>";
+    }
+    EXPECT_EQ(RegexFormatString(format, values), expected);
+}

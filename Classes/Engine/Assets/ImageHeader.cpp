@@ -83,7 +83,7 @@ bool readJpegSize(std::FILE* file, int& width, int& height) {
 
 } // namespace
 
-bool readImageSize(const std::string& path, int& width, int& height) {
+bool readImageSize(const std::string& path, int& width, int& height, ImageFormat* format) {
     File file(std::fopen(path.c_str(), "rb"), &std::fclose);
     if (!file) {
         return false;
@@ -91,9 +91,15 @@ bool readImageSize(const std::string& path, int& width, int& height) {
     unsigned char head[24];
     const size_t length = std::fread(head, 1, sizeof head, file.get());
     if (length >= 8 && head[0] == 0x89) {
+        if (format) {
+            *format = ImageFormat::Png;
+        }
         return readPngSize(head, length, width, height);
     }
     if (length >= 4 && head[0] == 0xFF && head[1] == 0xD8) {
+        if (format) {
+            *format = ImageFormat::Jpeg;
+        }
         return readJpegSize(file.get(), width, height);
     }
     return false;

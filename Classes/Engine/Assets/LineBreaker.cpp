@@ -2,6 +2,7 @@
 
 #include <linebreak.h>
 
+#include <algorithm>
 #include <cmath>
 #include <mutex>
 
@@ -50,11 +51,21 @@ size_t validSequenceLength(const unsigned char* p, size_t available) {
 // A character that may not begin a line (closing punctuation, spaces, combining marks) is one that
 // may not follow an ideograph; one that may not end a line (an opening bracket) may not precede one.
 constexpr utf32_t kIdeograph = 0x3042;
+
+// libunibreak 1.1 aborts the whole program on a regional indicator (half of a flag, a class of later
+// Unicode) and takes U+FFFF for the end of the text; they break as a letter and U+FFFD do instead.
+utf32_t withKnownBreakClass(utf32_t c) {
+    if (c >= 0x1F1E6 && c <= 0x1F1FF) {
+        return 0x1D400; // a letter: a flag's two halves stay together
+    }
+    return c == 0xFFFF ? 0xFFFD : c;
+}
+
 bool mayStartLine(utf32_t c) {
-    return is_line_breakable(kIdeograph, c, "ja") == LINEBREAK_ALLOWBREAK;
+    return is_line_breakable(kIdeograph, withKnownBreakClass(c), "ja") == LINEBREAK_ALLOWBREAK;
 }
 bool mayEndLine(utf32_t c) {
-    return is_line_breakable(c, kIdeograph, "ja") == LINEBREAK_ALLOWBREAK;
+    return is_line_breakable(withKnownBreakClass(c), kIdeograph, "ja") == LINEBREAK_ALLOWBREAK;
 }
 
 utf32_t codePointAt(const std::string& text, size_t at) {
@@ -107,6 +118,23 @@ size_t breakInsidePiece(const std::string& paragraph, const std::vector<char>& b
     return end;
 }
 
+// Each character swapped for one of the same UTF-8 length, so that break positions stay where they are.
+std::string withKnownBreakClasses(const std::string& text) {
+    std::string known = text;
+    for (size_t at = 0; at < known.size();) {
+        const size_t length =
+            std::max<size_t>(1, validSequenceLength(reinterpret_cast<const unsigned char*>(known.data()) + at,
+                                                    known.size() - at));
+        const utf32_t c = codePointAt(known, at);
+        if (withKnownBreakClass(c) != c) {
+            // Both swaps keep the length: U+1F1xx and U+1D400 take four bytes, U+FFFF and U+FFFD three.
+            known.replace(at, length, c == 0xFFFF ? "\xEF\xBF\xBD" : "\xF0\x9D\x90\x80");
+        }
+        at += length;
+    }
+    return known;
+}
+
 } // namespace
 
 bool repairUtf8(std::string& text) {
@@ -140,7 +168,8 @@ std::vector<std::string> breakParagraph(const std::string& paragraph, float maxW
     std::call_once(initialised, init_linebreak);
     const size_t n = paragraph.size();
     std::vector<char> breaks(n);
-    set_linebreaks_utf8(reinterpret_cast<const utf8_t*>(paragraph.data()), n, "ja", breaks.data());
+    const std::string known = withKnownBreakClasses(paragraph);
+    set_linebreaks_utf8(reinterpret_cast<const utf8_t*>(known.data()), n, "ja", breaks.data());
     // `end` is the byte just after a character.
     const auto mayBreakAfter = [&](size_t end) {
         return breaks[end - 1] == LINEBREAK_ALLOWBREAK || breaks[end - 1] == LINEBREAK_MUSTBREAK;

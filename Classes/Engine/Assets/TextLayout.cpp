@@ -150,17 +150,23 @@ Texture* TextLayout::render(const TextStyle& style, const TextLayoutResult& layo
     };
     const int width = side(layout.size.width, pixelScale);
     const int height = side(layout.size.height, pixelScale);
+    const float lineBox = layout.lineHeight * pixelScale;
+    // Lines that start below the texture's height limit would be rendered only to be cut away, and at
+    // the largest sizes each costs a surface megabytes large: stop at the limit.
+    const size_t drawnLines =
+        lineBox > 0.0f ? std::min(layout.lines.size(), static_cast<size_t>(std::ceil(height / lineBox)))
+                       : layout.lines.size();
     if (std::max(layout.size.width, layout.size.height) * pixelScale > kLargestTextureSide) {
-        log("TextLayout: text of %g x %g points is cut to %d x %d pixels",
-            static_cast<double>(layout.size.width), static_cast<double>(layout.size.height), width, height);
+        log("TextLayout: text of %g x %g points is cut to %d x %d pixels; %zu of %zu lines are drawn",
+            static_cast<double>(layout.size.width), static_cast<double>(layout.size.height), width, height,
+            drawnLines, layout.lines.size());
     }
     // White everywhere, coverage in alpha: filtering at glyph edges then never darkens the colour.
     std::vector<uint8_t> rgba(static_cast<size_t>(width) * height * 4, 255);
     for (size_t i = 3; i < rgba.size(); i += 4) {
         rgba[i] = 0;
     }
-    const float lineBox = layout.lineHeight * pixelScale;
-    for (size_t i = 0; i < layout.lines.size(); ++i) {
+    for (size_t i = 0; i < drawnLines; ++i) {
         const std::string& text = layout.lines[i].text;
         if (text.empty()) {
             continue;

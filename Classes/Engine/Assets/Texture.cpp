@@ -31,7 +31,8 @@ Texture* Texture::createFromFile(const std::string& path) {
     }
     int width = 0;
     int height = 0;
-    if (!readImageSize(resolved, width, height)) {
+    ImageFormat format = ImageFormat::Png;
+    if (!readImageSize(resolved, width, height, &format)) {
         log("Texture: \"%s\" is not a PNG or JPEG image", resolved.c_str());
         return nullptr;
     }
@@ -39,6 +40,7 @@ Texture* Texture::createFromFile(const std::string& path) {
     texture->path_ = resolved;
     texture->width_ = width;
     texture->height_ = height;
+    texture->format_ = format;
     texture->autorelease();
     return texture;
 }
@@ -78,7 +80,16 @@ bool Texture::loadPixels(std::vector<uint8_t>& rgba) const {
         rgba = pixels_;
         return true;
     }
-    Surface decoded(IMG_Load(path_.c_str()), &SDL_FreeSurface);
+    // Decoded by the loader of the format its header named: left to guess, SDL_image hands a damaged
+    // file to whichever of its many loaders claims it (an SVG inside a "JPEG" leaks in its parser).
+    SDL_RWops* file = SDL_RWFromFile(path_.c_str(), "rb");
+    Surface decoded(!file                          ? nullptr
+                    : format_ == ImageFormat::Jpeg ? IMG_LoadJPG_RW(file)
+                                                   : IMG_LoadPNG_RW(file),
+                    &SDL_FreeSurface);
+    if (file) {
+        SDL_RWclose(file);
+    }
     if (!decoded) {
         log("Texture: cannot decode \"%s\": %s", path_.c_str(), IMG_GetError());
         return false;

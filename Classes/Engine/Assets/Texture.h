@@ -1,5 +1,6 @@
 #pragma once
 
+#include "Engine/Assets/ImageHeader.h"
 #include "Engine/Core/Object.h"
 #include "Engine/Core/Types.h"
 
@@ -50,6 +51,7 @@ private:
     std::string path_;
     int width_ = 0;
     int height_ = 0;
+    ImageFormat format_ = ImageFormat::Png; // of a file texture, as its header says
     std::vector<uint8_t> pixels_;
     uint32_t backendHandle_ = 0;
 };

@@ -34,13 +34,22 @@ bool writeAndSync(std::FILE* file, const std::string& contents) {
            std::fflush(file) == 0 && ::fsync(::fileno(file)) == 0;
 }
 
+void report(std::string* failure, const std::string& what, const std::string& path, int error) {
+    const std::string reason = what + " \"" + path + "\": " + std::strerror(error);
+    if (failure) {
+        *failure = reason;
+    } else {
+        log("Storage: %s", reason.c_str());
+    }
+}
+
 } // namespace
 
-bool writeFileAtomically(const std::string& path, const std::string& contents) {
+bool writeFileAtomically(const std::string& path, const std::string& contents, std::string* failure) {
     const std::string temporary = path + ".tmp." + std::to_string(::getpid());
     std::FILE* file = std::fopen(temporary.c_str(), "wb");
     if (!file) {
-        log("Storage: cannot create \"%s\": %s", temporary.c_str(), std::strerror(errno));
+        report(failure, "cannot create", temporary, errno);
         return false;
     }
     bool written = writeAndSync(file, contents);
@@ -50,12 +59,12 @@ bool writeFileAtomically(const std::string& path, const std::string& contents) {
         error = errno;
     }
     if (!written) {
-        log("Storage: cannot write \"%s\": %s", temporary.c_str(), std::strerror(error));
+        report(failure, "cannot write", temporary, error);
         std::remove(temporary.c_str());
         return false;
     }
     if (std::rename(temporary.c_str(), path.c_str()) != 0) {
-        log("Storage: cannot replace \"%s\": %s", path.c_str(), std::strerror(errno));
+        report(failure, "cannot replace", path, errno);
         std::remove(temporary.c_str());
         return false;
     }

@@ -35,11 +35,11 @@ std::string defaultFolder() {
     return home.empty() ? "gloomhold-data" : home + "/.local/share/gloomhold";
 }
 
-bool ensureFolder(const std::string& folder) {
+bool ensureFolder(const std::string& folder, std::string& failure) {
     std::error_code error;
     std::filesystem::create_directories(folder, error);
     if (error) {
-        log("KeyValueStore: cannot create the folder \"%s\": %s", folder.c_str(), error.message().c_str());
+        failure = "cannot create the folder \"" + folder + "\": " + error.message();
         return false;
     }
     return true;
@@ -86,7 +86,11 @@ KeyValueStore::KeyValueStore() : folder_(defaultFolder()) {}
 
 void KeyValueStore::setStorageFolder(const std::string& folder) {
     folder_ = folder.empty() ? defaultFolder() : folder;
-    ensureFolder(folder_);
+    unkeptSaid_ = false;
+    std::string failure;
+    if (!ensureFolder(folder_, failure)) {
+        log("KeyValueStore: %s", failure.c_str());
+    }
     reload();
 }
 
@@ -186,9 +190,14 @@ void KeyValueStore::setInteger(const std::string& key, int value) {
 void KeyValueStore::store(const std::string& key, const StoredSetting& setting) {
     ensureLoaded();
     settings_[key] = setting;
-    // A failed write is logged where it happens; the value still holds for this run.
-    if (ensureFolder(folder_)) {
-        writeFileAtomically(getFilePath(), writeSettingsJson(settings_));
+    std::string failure;
+    const bool kept = ensureFolder(folder_, failure) &&
+                      writeFileAtomically(getFilePath(), writeSettingsJson(settings_), &failure);
+    // The value still holds for this run. The player hears once that it will not outlast it, not at
+    // every slider step.
+    if (!kept && !unkeptSaid_) {
+        log("KeyValueStore: %s; settings will not be kept after this run", failure.c_str());
+        unkeptSaid_ = true;
     }
 }
 

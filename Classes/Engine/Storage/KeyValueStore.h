@@ -14,7 +14,8 @@ namespace engine {
 // log line, and the keys that could be read are kept; a corrupt file is copied to
 // "settings.json.corrupt" before the next set replaces it. Values that are not numbers (a hand edit,
 // a later version) are kept as they are. Non-finite floats are refused with a log line: JSON cannot
-// hold them. Nothing here throws.
+// hold them. A folder that cannot be written keeps the values for this run and says so once.
+// Nothing here throws.
 class KeyValueStore {
 public:
     static KeyValueStore& instance();
@@ -43,6 +44,7 @@ private:
     std::string folder_;
     mutable StoredSettings settings_;
     mutable bool loaded_ = false;
+    bool unkeptSaid_ = false; // whether the log has said that this folder keeps nothing
 };
 
 } // namespace engine

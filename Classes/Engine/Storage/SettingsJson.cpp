@@ -1,8 +1,10 @@
 #include "Engine/Storage/SettingsJson.h"
 
+#include "Engine/Core/JsonDepthLimit.h"
 #include "Engine/Core/VariantValue.h"
 
 #include <rapidjson/error/en.h>
+#include <rapidjson/memorystream.h>
 #include <rapidjson/prettywriter.h>
 #include <rapidjson/reader.h>
 #include <rapidjson/stringbuffer.h>
@@ -157,16 +159,27 @@ private:
 
 } // namespace
 
-bool parseSettingsJson(const std::string& text, StoredSettings& out, std::string& error) {
+bool parseSettingsJson(std::string_view text, StoredSettings& out, std::string& error) {
     // Comments and trailing commas are forgiven: players do edit this file by hand.
     constexpr unsigned kFlags = rapidjson::kParseValidateEncodingFlag | rapidjson::kParseCommentsFlag |
                                 rapidjson::kParseTrailingCommasFlag;
     SettingsReader handler(out);
+    JsonDepthLimit<SettingsReader> limited(handler);
     rapidjson::Reader reader;
-    rapidjson::StringStream stream(text.c_str());
-    const rapidjson::ParseResult result = reader.Parse<kFlags>(stream, handler);
+    // Some editors save a byte-order mark; it says nothing about the settings.
+    constexpr std::string_view kByteOrderMark = "\xEF\xBB\xBF";
+    if (text.substr(0, kByteOrderMark.size()) == kByteOrderMark) {
+        text.remove_prefix(kByteOrderMark.size());
+    }
+    // Bounded by the length, not a terminator: a character cut off at the end must not read past it.
+    rapidjson::MemoryStream stream(text.data(), text.size());
+    const rapidjson::ParseResult result = reader.Parse<kFlags>(stream, limited);
     if (handler.notAnObject()) {
         error = "the top level is not an object";
+        return false;
+    }
+    if (limited.tooDeep()) {
+        error = "values nested too deeply at byte " + std::to_string(result.Offset());
         return false;
     }
     if (result.IsError()) {

@@ -2,6 +2,7 @@
 
 #include <map>
 #include <string>
+#include <string_view>
 
 namespace engine {
 
@@ -21,7 +22,7 @@ using StoredSettings = std::map<std::string, StoredSetting>;
 
 // Reads a settings object. Every member read before a fault is put in `out`, so a truncated or damaged
 // file still gives what it can. Returns false with a description of the fault in `error`.
-bool parseSettingsJson(const std::string& text, StoredSettings& out, std::string& error);
+bool parseSettingsJson(std::string_view text, StoredSettings& out, std::string& error);
 
 std::string writeSettingsJson(const StoredSettings& settings);
 

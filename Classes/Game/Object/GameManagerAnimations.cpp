@@ -5,10 +5,14 @@
 #include "Engine/Assets/SpriteFrame.h"
 #include "Engine/Core/Log.h"
 
+#include "Engine/Core/JsonDepthLimit.h"
+
 #include <rapidjson/document.h>
+#include <rapidjson/memorystream.h>
 
 #include <algorithm>
 #include <array>
+#include <string_view>
 
 // The lists are data that may be damaged or hand-edited. The parser's accessors stop the program on
 // a missing member or a value of another type, so every key and type is tested before it is read;
@@ -19,16 +23,53 @@ namespace {
 const std::array<const char*, 6> kFacingKeys = {"left_back",  "back",  "right_back",
                                                 "left_front", "front", "right_front"};
 
+// Fills the document through the depth limit, from a stream bounded by the text's length.
+class LimitedJsonParse {
+public:
+    explicit LimitedJsonParse(std::string_view text) : text_(text) {}
+
+    template <typename Document> bool operator()(Document& document) {
+        engine::JsonDepthLimit<Document> limited(document);
+        rapidjson::MemoryStream stream(text_.data(), text_.size());
+        rapidjson::Reader reader;
+        result_ = reader.Parse(stream, limited);
+        tooDeep_ = limited.tooDeep();
+        return !result_.IsError();
+    }
+    bool tooDeep() const { return tooDeep_; }
+    rapidjson::ParseErrorCode error() const { return result_.Code(); }
+
+private:
+    std::string_view text_;
+    rapidjson::ParseResult result_;
+    bool tooDeep_ = false;
+};
+
 bool readJsonDocument(const std::string& path, rapidjson::Document& document) {
     if (!engine::Assets::instance().exists(path)) {
         engine::log("[ERROR][FILE IO] Json File Not Found.");
         return false;
     }
     const std::string text = engine::Assets::instance().readText(path);
-    document.Parse(text.c_str(), text.size());
-    if (document.HasParseError()) {
-        engine::log("[ERROR][FILE IO] Json Parse Error. Error Code %d.",
-                    static_cast<int>(document.GetParseError()));
+    std::string_view json = text;
+    // A whole byte-order mark is an editor's habit; part of one is a damaged file.
+    constexpr std::string_view kByteOrderMark = "\xEF\xBB\xBF";
+    if (json.substr(0, kByteOrderMark.size()) == kByteOrderMark) {
+        json.remove_prefix(kByteOrderMark.size());
+    } else if (!json.empty() && json.front() == kByteOrderMark.front()) {
+        engine::log("[ERROR][FILE IO] %s: begins with part of a byte-order mark; nothing loaded.",
+                    path.c_str());
+        return false;
+    }
+    LimitedJsonParse parse(json);
+    document.Populate(parse);
+    if (parse.tooDeep()) {
+        engine::log("[ERROR][FILE IO] %s: nested deeper than %d levels; nothing loaded.", path.c_str(),
+                    engine::kDeepestJsonNesting);
+        return false;
+    }
+    if (parse.error() != rapidjson::kParseErrorNone) {
+        engine::log("[ERROR][FILE IO] Json Parse Error. Error Code %d.", static_cast<int>(parse.error()));
         return false;
     }
     if (!document.IsObject()) {

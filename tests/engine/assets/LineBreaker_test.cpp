@@ -2,6 +2,7 @@
 
 #include <gtest/gtest.h>
 
+#include <algorithm>
 #include <cmath>
 #include <string>
 #include <vector>
@@ -57,6 +58,60 @@ INSTANTIATE_TEST_SUITE_P(
         BreakCase{"OpeningBracketMovesDownInAnOverlongWord", "ab(cd", 3.0f, {"ab", "(cd"}},
         BreakCase{"Empty", "", 5.0f, {""}}),
     [](const testing::TestParamInfo<BreakCase>& info) { return std::string(info.param.name); });
+
+std::string utf8Of(char32_t c) {
+    std::string out;
+    if (c < 0x80) {
+        out += static_cast<char>(c);
+    } else if (c < 0x800) {
+        out += static_cast<char>(0xC0 | (c >> 6));
+        out += static_cast<char>(0x80 | (c & 0x3F));
+    } else if (c < 0x10000) {
+        out += static_cast<char>(0xE0 | (c >> 12));
+        out += static_cast<char>(0x80 | ((c >> 6) & 0x3F));
+        out += static_cast<char>(0x80 | (c & 0x3F));
+    } else {
+        out += static_cast<char>(0xF0 | (c >> 18));
+        out += static_cast<char>(0x80 | ((c >> 12) & 0x3F));
+        out += static_cast<char>(0x80 | ((c >> 6) & 0x3F));
+        out += static_cast<char>(0x80 | (c & 0x3F));
+    }
+    return out;
+}
+
+std::string withoutSpaces(std::string text) {
+    text.erase(std::remove_if(text.begin(), text.end(), [](char c) { return c == ' ' || c == '\t'; }),
+               text.end());
+    return text;
+}
+
+// The line-breaking library of Debian 12 aborts on classes newer than itself; these must break.
+TEST(LineBreaker, FlagsAndNoncharactersBreakLikeLetters) {
+    const std::string japan =
+        "\xF0\x9F\x87\xAF\xF0\x9F\x87\xB5"; // the flag of Japan, two regional indicators
+    EXPECT_EQ(breakParagraph("ab " + japan + " cd", 3.0f, characters), (Lines{"ab", japan, "cd"}));
+    EXPECT_EQ(breakParagraph(japan + japan + japan, 2.0f, characters), (Lines{japan, japan, japan}));
+    EXPECT_EQ(breakParagraph("ab \xEF\xBF\xBF cd", 3.0f, characters), (Lines{"ab", "\xEF\xBF\xBF", "cd"}));
+}
+
+// Every code point of every plane, a stretch at a time, between letters and ideographs: nothing aborts,
+// and the lines hold the whole text but for the spaces dropped at the breaks.
+TEST(LineBreaker, EveryPlaneOfUnicodeBreaksWithoutLosingText) {
+    constexpr char32_t kStretch = 256;
+    for (char32_t first = 0; first <= 0x10FFFF; first += kStretch) {
+        std::string paragraph = "a";
+        for (char32_t c = first; c < first + kStretch; ++c) {
+            if ((c < 0xD800 || c > 0xDFFF) && c != '\n') {
+                paragraph += utf8Of(c) + (c % 3 == 0 ? "\xE3\x81\x82" : "b");
+            }
+        }
+        std::string joined;
+        for (const std::string& line : breakParagraph(paragraph, 7.0f, characters)) {
+            joined += line;
+        }
+        ASSERT_EQ(withoutSpaces(joined), withoutSpaces(paragraph)) << "stretch from U+" << std::hex << first;
+    }
+}
 
 TEST(LineBreaker, RepairsMalformedUtf8) {
     struct Case {

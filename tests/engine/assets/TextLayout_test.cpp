@@ -346,6 +346,22 @@ TEST_F(TextLayoutTest, AlignmentPlacesShortLinesInsideTheWidestOne) {
     }
 }
 
+// At the largest size a long text runs past the texture's height limit: the lines below it are not
+// rendered, only to be cut away, and the log says how many are drawn.
+TEST_F(TextLayoutTest, LinesPastTheTextureHeightLimitAreNotRendered) {
+    const TextStyle s = style(1024);
+    const TextLayoutResult result = layout(s, "あ\nあ\nあ\nあ\nあ\nあ\nあ\nあ");
+    const size_t within = static_cast<size_t>(std::ceil(4096.0f / result.lineHeight));
+    ASSERT_LT(within, result.lines.size());
+    LogCapture capture;
+    Texture* texture = TextLayout::instance().render(s, result, 1.0f);
+    ASSERT_NE(texture, nullptr);
+    EXPECT_EQ(texture->getHeight(), 4096);
+    ASSERT_EQ(capture.lines.size(), 1u);
+    EXPECT_NE(capture.lines[0].find(std::to_string(within) + " of 8 lines are drawn"), std::string::npos)
+        << capture.lines[0];
+}
+
 TEST_F(TextLayoutTest, NothingToRenderGivesNull) {
     const TextStyle s = style(24);
     EXPECT_EQ(TextLayout::instance().render(s, layout(s, ""), 1.0f), nullptr);

@@ -58,6 +58,19 @@ TEST_F(TextureTest, MissingOrNonImageFilesGiveNullAndALogLine) {
     EXPECT_EQ(capture.countContaining("Tiles.plist"), 1);
 }
 
+// A damaged file whose header says JPEG and whose body holds "<svg" (found by fuzzing): decoded as the
+// JPEG it claims to be, it fails cleanly; guessed at, it went to the SVG parser, which leaked.
+TEST_F(TextureTest, AFileIsDecodedAsTheFormatItsHeaderNames) {
+    Texture* texture = Texture::createFromFile("SvgInsideAJpeg.jpg");
+    ASSERT_NE(texture, nullptr);
+    LogCapture capture;
+    std::vector<uint8_t> rgba;
+    EXPECT_FALSE(texture->loadPixels(rgba));
+    EXPECT_EQ(capture.countContaining("cannot decode"), 1);
+    ASSERT_TRUE(Texture::createFromFile("Photo.jpg")->loadPixels(rgba));
+    EXPECT_EQ(rgba.size(), 5u * 3u * 4u);
+}
+
 TEST_F(TextureTest, DecodesToStraightAlphaRgbaTopRowFirst) {
     Texture* texture = Texture::createFromFile("Tiles.png");
     ASSERT_NE(texture, nullptr);

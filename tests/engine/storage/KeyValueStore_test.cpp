@@ -5,9 +5,13 @@
 #include <gtest/gtest.h>
 
 #include <cmath>
+#include <csignal>
 #include <filesystem>
 #include <fstream>
+#include <random>
 #include <sstream>
+#include <sys/wait.h>
+#include <unistd.h>
 
 namespace engine {
 namespace {
@@ -146,6 +150,69 @@ TEST_F(KeyValueStoreTest, AnUnwritableFolderKeepsTheValueForThisRun) {
     store.setInteger("MiniMapOpacity", 60);
     EXPECT_EQ(store.getInteger("MiniMapOpacity", 127), 60);
     EXPECT_GE(capture.lines.size(), 2u); // the folder on switching, the write on setting
+}
+
+// A file where the folder should be, or a folder that may not be written: the game plays on with the
+// values it is given and says once, not at every set, that they will not be kept.
+TEST_F(KeyValueStoreTest, AFolderThatCannotBeWrittenSaysOnceThatSettingsWillNotBeKept) {
+    writeFile(folder / "blocker", "a file where the folder should be");
+    std::filesystem::create_directory(folder / "readonly");
+    std::filesystem::permissions(folder / "readonly",
+                                 std::filesystem::perms::owner_read | std::filesystem::perms::owner_exec);
+    // Permissions do not bind the superuser (CI runs as root); the file in the way binds everyone.
+    const bool permissionsBind = ::geteuid() != 0;
+    for (const std::string& unwritable : {folder / "blocker/gloomhold", folder / "readonly"}) {
+        if (unwritable == folder / "readonly" && !permissionsBind) {
+            continue;
+        }
+        store.setStorageFolder(unwritable);
+        LogCapture capture;
+        for (int opacity : {60, 70, 80}) {
+            store.setInteger("MiniMapOpacity", opacity);
+        }
+        store.setFloat("ActionTime", 0.2f);
+        EXPECT_EQ(store.getInteger("MiniMapOpacity", 127), 80) << unwritable;
+        EXPECT_FLOAT_EQ(store.getFloat("ActionTime", 0.4f), 0.2f) << unwritable;
+        ASSERT_EQ(capture.lines.size(), 1u) << unwritable;
+        EXPECT_NE(capture.lines[0].find("settings will not be kept"), std::string::npos) << capture.lines[0];
+    }
+    std::filesystem::permissions(folder / "readonly", std::filesystem::perms::owner_all);
+}
+
+// The process may die at any moment of a write (a power cut, a kill): the file is then the old
+// settings or the new ones, never a mix. A child rewrites the file without pause until it is killed
+// at a random moment; the file it leaves must read whole.
+TEST_F(KeyValueStoreTest, AKillInTheMiddleOfAWriteLeavesTheOldOrTheNewFile) {
+    store.setStorageFolder(folder.path());
+    store.setInteger("Counter", 0);
+    std::mt19937 random(20261223);
+    int lastSeen = 0;
+    for (int round = 0; round < 25; ++round) {
+        const pid_t child = ::fork();
+        ASSERT_GE(child, 0);
+        if (child == 0) {
+            setLogQuiet(true);
+            store.reload(); // what the last child left
+            for (int value = lastSeen + 1;; ++value) {
+                // A padding key makes each write long enough to be caught in the middle.
+                store.setInteger("Pad" + std::to_string(value % 50), value);
+                store.setInteger("Counter", value);
+            }
+        }
+        ::usleep(std::uniform_int_distribution<useconds_t>(500, 20000)(random));
+        ::kill(child, SIGKILL);
+        int status = 0;
+        ::waitpid(child, &status, 0);
+        ASSERT_TRUE(WIFSIGNALED(status));
+        StoredSettings settings;
+        std::string error;
+        ASSERT_TRUE(parseSettingsJson(readFile(folder / "settings.json"), settings, error))
+            << "round " << round << ": " << error;
+        ASSERT_EQ(settings["Counter"].kind, StoredSetting::Kind::Integer);
+        EXPECT_GE(settings["Counter"].integer, lastSeen) << "round " << round;
+        lastSeen = settings["Counter"].integer;
+    }
+    EXPECT_GT(lastSeen, 0) << "the children wrote something";
 }
 
 TEST_F(KeyValueStoreTest, AnUnreadableFileGivesTheDefaultsWithALogLine) {

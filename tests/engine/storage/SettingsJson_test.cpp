@@ -2,6 +2,10 @@
 
 #include <gtest/gtest.h>
 
+#include <cstring>
+#include <memory>
+#include <string>
+
 namespace engine {
 namespace {
 
@@ -50,6 +54,49 @@ TEST(SettingsJson, KeepsTheMembersBeforeAFault) {
         EXPECT_FALSE(error.empty()) << c.text;
         EXPECT_EQ(settings.size(), c.kept) << c.text;
     }
+}
+
+// A power cut can end the file inside a character; the reader stops at the end of the text it was given.
+TEST(SettingsJson, ACharacterCutOffAtTheEndIsReadNoFurther) {
+    for (const std::string text :
+         {"{\"A\": 1, \"B\": \"\xE3\x81", "{\"A\": 1, \"\xF0\x9F", "{\"A\": 1, \"B\": \"\xE3"}) {
+        // Exactly as long as the text, with no terminator after it, so that reading on is caught.
+        const std::unique_ptr<char[]> exact(new char[text.size()]);
+        std::memcpy(exact.get(), text.data(), text.size());
+        StoredSettings settings;
+        std::string error;
+        EXPECT_FALSE(parseSettingsJson(std::string_view(exact.get(), text.size()), settings, error)) << text;
+        EXPECT_EQ(settings.size(), 1u) << text;
+    }
+}
+
+TEST(SettingsJson, AByteOrderMarkIsDroppedAndPartOfOneIsDamage) {
+    StoredSettings settings;
+    std::string error;
+    EXPECT_TRUE(parseSettingsJson("\xEF\xBB\xBF{\"ActionTime\": 0.25}", settings, error)) << error;
+    EXPECT_FLOAT_EQ(settings["ActionTime"].real, 0.25f);
+    for (const char* partial : {"\xEF\xBB{\"ActionTime\": 0.25}", "\xEF{\"ActionTime\": 0.25}"}) {
+        StoredSettings damaged;
+        EXPECT_FALSE(parseSettingsJson(partial, damaged, error)) << partial;
+        EXPECT_TRUE(damaged.empty());
+    }
+}
+
+// Nesting deep enough to overflow a recursive parser's stack is refused as damage; what came before stays.
+TEST(SettingsJson, NestingPastTheLimitIsDamage) {
+    const std::string deep = std::string(100000, '[') + std::string(100000, ']');
+    StoredSettings settings;
+    std::string error;
+    EXPECT_FALSE(parseSettingsJson("{\"A\": 1, \"B\": " + deep + "}", settings, error));
+    EXPECT_NE(error.find("nested"), std::string::npos) << error;
+    EXPECT_EQ(settings.size(), 1u);
+    settings.clear();
+    EXPECT_FALSE(parseSettingsJson(deep, settings, error));
+
+    // Within the limit, nesting is kept like any other value.
+    const std::string shallow = std::string(40, '[') + std::string(40, ']');
+    ASSERT_TRUE(parseSettingsJson("{\"B\": " + shallow + "}", settings, error)) << error;
+    EXPECT_EQ(settings["B"].json, shallow);
 }
 
 TEST(SettingsJson, WrittenFileReadsBackTheSame) {

@@ -86,3 +86,35 @@ TEST_F(GameManagerAnimationsTest, AnActionListIsReadOncePerManager) {
     EXPECT_EQ(second.at("wait").animationNames, first.at("wait").animationNames);
     EXPECT_EQ(log->count("Json File Not Found"), 0);
 }
+
+// Damage the parser must not take on trust: nesting deep enough to overflow its stack, and a file
+// that begins with only part of a byte-order mark. Neither loads; a whole mark is an editor's habit.
+TEST_F(GameManagerAnimationsTest, DeepNestingAndPartialByteOrderMarksLoadNothing) {
+    const std::filesystem::path folder = std::filesystem::temp_directory_path() / "gloomhold-damaged-lists";
+    std::filesystem::create_directories(folder / "ActionList");
+    const std::string deep = std::string(100000, '[') + std::string(100000, ']');
+    const std::string actions = R"({"Actions": [{"name": "wait", "left_back": "a", "back": "b",
+        "right_back": "c", "left_front": "d", "front": "e", "right_front": "f"}]})";
+    const std::pair<const char*, std::string> files[] = {
+        {"Deep.json", "{\"Actions\": " + deep + "}"},
+        {"DeepAnimations.json", "{\"Animations\": [" + deep + "]}"},
+        {"HalfMark.json", "\xEF\xBB" + actions},
+        {"ThirdOfAMark.json", "\xEF" + actions},
+        {"WholeMark.json", "\xEF\xBB\xBF" + actions},
+    };
+    for (const auto& [name, text] : files) {
+        std::ofstream(folder / "ActionList" / name, std::ios::binary) << text;
+    }
+    engine::Assets::instance().addSearchPath(folder.string(), true);
+    ActionList list;
+    EXPECT_FALSE(manager->LoadActionList(list, "ActionList/Deep.json"));
+    EXPECT_FALSE(manager->LoadFrameAnimationList("ActionList/DeepAnimations.json"));
+    EXPECT_EQ(log->count("nested deeper than"), 2);
+    EXPECT_FALSE(manager->LoadActionList(list, "ActionList/HalfMark.json"));
+    EXPECT_FALSE(manager->LoadActionList(list, "ActionList/ThirdOfAMark.json"));
+    EXPECT_EQ(log->count("part of a byte-order mark"), 2);
+    EXPECT_TRUE(list.empty());
+    EXPECT_TRUE(manager->LoadActionList(list, "ActionList/WholeMark.json"));
+    EXPECT_EQ(list.count("wait"), 1u);
+    std::filesystem::remove_all(folder);
+}
