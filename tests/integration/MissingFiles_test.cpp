@@ -26,8 +26,10 @@ protected:
     void useResourcesWithout(const std::vector<std::string>& missing) {
         folder_ = fs::temp_directory_path() / ("gloomhold-missing-" + std::to_string(::getpid()));
         const fs::path resources(GLOOMHOLD_RESOURCES);
-        for (const fs::directory_entry& entry : fs::recursive_directory_iterator(resources)) {
-            const fs::path relative = fs::relative(entry.path(), resources);
+        // The build's folder links to the repository's files: follow the links, name by name.
+        for (const fs::directory_entry& entry :
+             fs::recursive_directory_iterator(resources, fs::directory_options::follow_directory_symlink)) {
+            const fs::path relative = entry.path().lexically_relative(resources);
             if (entry.is_regular_file() &&
                 std::find(missing.begin(), missing.end(), relative.generic_string()) == missing.end()) {
                 fs::create_directories((folder_ / relative).parent_path());
