@@ -3,6 +3,7 @@
 #include "CommandLine.h"
 #include "DesktopLoop.h"
 #include "InputScript.h"
+#include "Recording.h"
 
 #include "Engine/Assets/Assets.h"
 #include "Engine/Core/Log.h"
@@ -12,6 +13,7 @@
 #include <cstdio>
 #include <filesystem>
 #include <memory>
+#include <random>
 #include <string>
 #include <system_error>
 #include <vector>
@@ -37,6 +39,24 @@ int main(int argc, char** argv) {
             return 2;
         }
     }
+    desktop::Recording replay;
+    desktop::DesktopOptions run = options;
+    if (!options.replayFile.empty()) {
+        replay = desktop::readRecording(options.replayFile, GLOOMHOLD_VERSION);
+        if (!replay.ok()) {
+            std::fprintf(stderr, "gloomhold: --replay %s: %s\n", options.replayFile.c_str(),
+                         replay.error.c_str());
+            return 2;
+        }
+        run.seeded = true;
+        run.seed = replay.seed;
+        run.windowWidth = replay.windowWidth;
+        run.windowHeight = replay.windowHeight;
+    } else if (!options.seeded && (options.autoplay || !options.recordFile.empty())) {
+        // A run that may be played again needs a seed it can name.
+        run.seeded = true;
+        run.seed = std::random_device()();
+    }
     engine::log("Gloomhold %s starting", GLOOMHOLD_VERSION);
 
     const std::string resources =
@@ -53,8 +73,17 @@ int main(int argc, char** argv) {
             resources.c_str());
     }
     engine::Assets::instance().setSearchPaths({resources});
-    if (options.seeded) {
-        SeedAllRandom(options.seed);
+    if (run.seeded) {
+        SeedAllRandom(run.seed);
     }
-    return desktop::runDesktop(options, input, std::make_unique<GameApplication>());
+    if (run.autoplay) {
+        std::printf("autoplay: seed %u\n", run.seed);
+    }
+    std::string endState;
+    const int status =
+        desktop::runDesktop(run, input, replay, std::make_unique<GameApplication>(), &endState);
+    if (run.autoplay || !run.replayFile.empty()) {
+        std::printf("end state: %s\n", endState.c_str());
+    }
+    return status;
 }
