@@ -16,3 +16,24 @@ export UBSAN_OPTIONS="print_stacktrace=1:halt_on_error=1"
 export GLOOMHOLD_DATA_DIR="$(mktemp -d)"
 trap 'rm -rf "$GLOOMHOLD_DATA_DIR"' EXIT
 ctest --test-dir "$build" --output-on-failure -j "$(nproc)" --timeout 300
+
+# The soak: the game plays itself headless, as fast as it can (action time 0), for about two minutes
+# or 50 floors. A crash, a sanitizer report, an assertion line, a stalled turn (exit 3) or memory
+# that grows across new games (exit 4) fails it. The run is recorded, so that a failure can be
+# replayed with --replay.
+soak_data="$(mktemp -d)"
+soak_log="$build/soak.log"
+soak_recording="$build/soak-recording.txt"
+soak_seed="${GLOOMHOLD_SOAK_SEED:-$(date +%s)}"
+printf '{"ActionTime":0}\n' >"$soak_data/settings.json"
+echo "Soak: autoplay --seed $soak_seed (recording in $soak_recording)"
+soak_status=0
+GLOOMHOLD_DATA_DIR="$soak_data" "$build/desktop/gloomhold" --headless --autoplay --floors 50 --seconds 120 \
+    --seed "$soak_seed" --record "$soak_recording" >"$soak_log" 2>&1 || soak_status=$?
+rm -rf "$soak_data"
+grep -E '^(floor|game|autoplay:)' "$soak_log" | tail -n 4
+if [ "$soak_status" -ne 0 ] || grep -qE 'AddressSanitizer|LeakSanitizer|runtime error:|\[ASSERT\]' "$soak_log"; then
+    echo "Soak failed (exit $soak_status); the log is $soak_log:" >&2
+    grep -E 'AddressSanitizer|LeakSanitizer|runtime error:|\[ASSERT\]|stall|memory grows' "$soak_log" | head -n 20 >&2
+    exit 1
+fi
