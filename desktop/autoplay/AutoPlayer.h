@@ -46,6 +46,7 @@ public:
     int exitStatus() const { return m_exitStatus; }
     // The summary line (also printed when the run finishes).
     std::string Summary() const { return m_tally.Summary(); }
+    const RunTally& tally() const { return m_tally; }
 
 private:
     enum class Intent { None, Use, Browse, GiveUp };

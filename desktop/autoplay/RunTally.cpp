@@ -56,9 +56,11 @@ double RunTally::seconds() const {
 
 int RunTally::FloorLeft(const FloorFigures& figures) {
     ++m_floors;
+    m_residentAtFloors.push_back(ResidentBytes());
     std::printf("floor %2d  turns %4d  HP %3d/%-3d  level %2d  kills %3d  seconds %.3f  rss %.1f MB\n",
                 figures.floor, figures.turns, figures.hitPoints, figures.maxHitPoints, figures.level,
-                figures.kills, secondsSince(m_floorStart), static_cast<double>(ResidentBytes()) / kMegabyte);
+                figures.kills, secondsSince(m_floorStart),
+                static_cast<double>(m_residentAtFloors.back()) / kMegabyte);
     std::fflush(stdout);
     m_floorStart = std::chrono::steady_clock::now();
     return m_floors;
@@ -81,7 +83,7 @@ void RunTally::DungeonFrame(double seconds) {
     ++m_frameCount;
 }
 
-double RunTally::frameQuantile(double quantile) const {
+double RunTally::FrameQuantile(double quantile) const {
     const auto wanted = static_cast<uint64_t>(quantile * static_cast<double>(m_frameCount));
     uint64_t seen = 0;
     for (size_t bucket = 0; bucket < m_frameMicroseconds.size(); ++bucket) {
@@ -110,7 +112,7 @@ std::string RunTally::Summary() const {
         "%.0f turns/s, dungeon frame median %.3f ms p99 %.3f ms, heap at new games %.1f -> %.1f MB, "
         "peak RSS %.1f MB",
         m_floors, m_turns, m_games, m_endings[0], m_endings[1], m_endings[2], elapsed,
-        elapsed > 0.0 ? static_cast<double>(m_turns) / elapsed : 0.0, frameQuantile(0.5), frameQuantile(0.99),
+        elapsed > 0.0 ? static_cast<double>(m_turns) / elapsed : 0.0, FrameQuantile(0.5), FrameQuantile(0.99),
         m_heapAtNewGame.size() > 1 ? static_cast<double>(m_heapAtNewGame[1]) / kMegabyte : 0.0,
         m_heapAtNewGame.empty() ? 0.0 : static_cast<double>(m_heapAtNewGame.back()) / kMegabyte,
         static_cast<double>(PeakResidentBytes()) / kMegabyte);

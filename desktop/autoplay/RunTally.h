@@ -40,10 +40,12 @@ public:
     // fills the caches) by more than a tenth and a megabyte.
     bool memoryGrows() const;
     std::string Summary() const;
+    // The dungeon frame time, in milliseconds, that this share of the frames took at most.
+    double FrameQuantile(double quantile) const;
+    // The resident memory when each floor was left.
+    const std::vector<size_t>& residentAtFloors() const { return m_residentAtFloors; }
 
 private:
-    double frameQuantile(double quantile) const;
-
     std::chrono::steady_clock::time_point m_start;
     std::chrono::steady_clock::time_point m_floorStart;
     int m_floors = 0;
@@ -51,6 +53,7 @@ private:
     long m_turns = 0;
     std::array<int, 3> m_endings{};
     std::vector<size_t> m_heapAtNewGame;
+    std::vector<size_t> m_residentAtFloors;
     // Dungeon frame times by the microsecond, the last bucket taking everything slower.
     std::vector<uint32_t> m_frameMicroseconds;
     uint64_t m_frameCount = 0;
