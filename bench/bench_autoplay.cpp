@@ -56,6 +56,8 @@ void BM_Autoplay(benchmark::State& state) {
         const double turnsPerSecond = static_cast<double>(tally.turns()) / tally.seconds();
         const double first = static_cast<double>(tally.residentAtFloors().front()) / kMegabyte;
         const double last = static_cast<double>(tally.residentAtFloors().back()) / kMegabyte;
+        // The first floors fill the caches (sheets, fonts at each size, the ending's screen).
+        const double tenth = static_cast<double>(tally.residentAtFloors()[9]) / kMegabyte;
         const double peak = static_cast<double>(autoplay::PeakResidentBytes()) / kMegabyte;
         const double median = tally.FrameQuantile(0.5);
         const double p99 = tally.FrameQuantile(0.99);
@@ -65,6 +67,8 @@ void BM_Autoplay(benchmark::State& state) {
                     bench::verdict(turnsPerSecond >= kTurnsPerSecond));
         std::printf("  RSS first floor %.1f MB, last floor %.1f MB (target within 10 %%): %s\n", first, last,
                     bench::verdict(last <= first * 1.1));
+        std::printf("  RSS tenth floor %.1f MB, last floor %.1f MB (within 10 %%): %s\n", tenth, last,
+                    bench::verdict(last <= tenth * 1.1));
         std::printf("  peak RSS %.1f MB (target <= %.0f MB): %s\n", peak, kPeakMegabytes,
                     bench::verdict(peak <= kPeakMegabytes));
         std::printf("  dungeon frame median %.3f ms, p99 %.3f ms (target <= %.0f ms): %s\n", median, p99,

@@ -198,7 +198,9 @@ int runDesktop(const DesktopOptions& options, const InputScript& input, const Re
         return 2;
     }
     runtime.setViewFactory(options.headless ? headlessFactory(options) : windowFactory(options));
-    if (!options.headless) {
+    if (options.headless) {
+        engine::setAudio(std::make_unique<engine::NullAudio>(false));
+    } else {
         // The splash plays nothing: the device opens with the first sound, off the way to the first frame.
         engine::setAudio(std::make_unique<engine::LazyAudio>(
             []() -> std::unique_ptr<engine::Audio> { return engine::SdlMixerAudio::open(); }));
