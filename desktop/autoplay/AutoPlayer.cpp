@@ -237,13 +237,16 @@ void AutoPlayer::decideInDungeon(const Screen& screen) {
 
 void AutoPlayer::answerDialog(const Screen& screen) {
     if (screen.options) {
+        m_tally.Played("give up");
         m_givingUp = true;
         m_intent = Intent::None;
         tap(MiddleOf(screen.dialog->getYesButton()), 2);
         return;
     }
     // Now and then the player stays on the floor and steps off the stairs again.
-    tap(MiddleOf(chance(10) ? screen.dialog->getNoButton() : screen.dialog->getYesButton()), 2);
+    const bool stay = chance(10);
+    m_tally.Played(stay ? "stairs no" : "stairs yes");
+    tap(MiddleOf(stay ? screen.dialog->getNoButton() : screen.dialog->getYesButton()), 2);
 }
 
 void AutoPlayer::chooseCommand(const Screen& screen) {
@@ -255,6 +258,7 @@ void AutoPlayer::chooseCommand(const Screen& screen) {
         return;
     }
     m_intent = Intent::None;
+    m_tally.Played(m_command);
     const engine::Size size = screen.menu->getContentSize();
     const float button = size.height / static_cast<float>(shown.size());
     const float y = size.height - button * (static_cast<float>(found - shown.begin()) + 0.5f);
@@ -293,6 +297,7 @@ void AutoPlayer::useDrawer(const Screen& screen) {
         tap(MiddleOf(screen.drawer->getOptionButton()), 3);
         return;
     } else if (m_intent == Intent::Browse && m_browseStep < 2) {
+        m_tally.Played("page");
         turnPageTo(m_browseStep == 0 ? 1 : 0);
         ++m_browseStep;
         return;
@@ -316,6 +321,7 @@ void AutoPlayer::act(const Screen& screen) {
     }
     const Vec2i enemy = planner.AdjacentEnemy(cell);
     if (enemy.x >= 0) {
+        m_tally.Played("attack");
         tap(pointOf(screen, enemy), 0);
         return;
     }
@@ -392,6 +398,7 @@ bool AutoPlayer::throwDarts(const Screen& screen, const FloorPlanner& planner) {
         m_pause = 2;
         return true;
     }
+    m_tally.Played("darts");
     tap(MiddleOf(screen.footer->getShortcutButton()), 0);
     return true;
 }
@@ -422,6 +429,7 @@ void AutoPlayer::walk(const Screen& screen, const FloorPlanner& planner) {
         --steps;
     }
     // With no way to go the player attacks the air before it, which ends the turn like a wait.
+    m_tally.Played(steps > 0 ? "walk" : "attack the air");
     tap(pointOf(screen, steps > 0 ? route[static_cast<size_t>(steps - 1)] : cell), 0);
 }
 

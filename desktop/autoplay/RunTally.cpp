@@ -116,7 +116,11 @@ std::string RunTally::Summary() const {
         m_heapAtNewGame.size() > 1 ? static_cast<double>(m_heapAtNewGame[1]) / kMegabyte : 0.0,
         m_heapAtNewGame.empty() ? 0.0 : static_cast<double>(m_heapAtNewGame.back()) / kMegabyte,
         static_cast<double>(PeakResidentBytes()) / kMegabyte);
-    return text;
+    std::string summary = text;
+    for (const auto& [move, count] : m_moves) {
+        summary += (move == m_moves.begin()->first ? "\nmoves: " : ", ") + move + " " + std::to_string(count);
+    }
+    return summary;
 }
 
 } // namespace autoplay

@@ -4,6 +4,7 @@
 #include <chrono>
 #include <cstddef>
 #include <cstdint>
+#include <map>
 #include <string>
 #include <vector>
 
@@ -31,6 +32,8 @@ public:
     void GameEnded(Ending ending);
     void TurnsPlayed(int turns) { m_turns += turns; }
     void DungeonFrame(double seconds);
+    // One more of the player's moves of that kind ("walk", "attack", "DRINK", ...), for the summary.
+    void Played(const std::string& move) { ++m_moves[move]; }
 
     int floors() const { return m_floors; }
     int games() const { return m_games; }
@@ -54,6 +57,7 @@ private:
     std::array<int, 3> m_endings{};
     std::vector<size_t> m_heapAtNewGame;
     std::vector<size_t> m_residentAtFloors;
+    std::map<std::string, long> m_moves;
     // Dungeon frame times by the microsecond, the last bucket taking everything slower.
     std::vector<uint32_t> m_frameMicroseconds;
     uint64_t m_frameCount = 0;
