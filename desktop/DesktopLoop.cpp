@@ -61,15 +61,16 @@ Runtime::ViewFactory headlessFactory(const DesktopOptions& options) {
         };
 }
 
-// The pace of the loop and the pointer events of the run. A script, an autoplay run, a replay, a
-// headless run or a counted run of frames takes a virtual clock, every frame exactly one frame
-// interval long, so that it plays the same on a slow machine and a fast one; only a player at the
-// window runs on the real clock. Every posted event also goes to the recording, when there is one.
+// The pace of the loop and the pointer events of the run. A script, an autoplay run, a recorded run,
+// a replay, a headless run or a counted run of frames takes a virtual clock, every frame exactly one
+// frame interval long, so that it plays the same on a slow machine and a fast one (and a recording
+// replays frame by frame); only a player at the window runs on the real clock. Every posted event
+// also goes to the recording, when there is one.
 class FrameClock {
 public:
     FrameClock(const DesktopOptions& options, const InputScript& input, const Recording& replay)
         : m_virtual(options.headless || options.frames > 0 || !options.inputFile.empty() ||
-                    options.autoplay || !options.replayFile.empty()),
+                    options.autoplay || !options.replayFile.empty() || !options.recordFile.empty()),
           m_replayEnd(options.replayFile.empty() ? 0 : replay.endFrame) {
         if (!options.inputFile.empty()) {
             m_script = std::make_unique<InputScriptPlayer>(input.events);
@@ -110,6 +111,10 @@ public:
             runtime.step(runtime.getFrameInterval());
         } else {
             runtime.frame();
+        }
+        // A frame in the background changes nothing; a replay, never sent there, does not count it.
+        if (!runtime.isAnimating()) {
+            --m_frame;
         }
         if (m_autoplay) {
             m_autoplay->FrameRan(
