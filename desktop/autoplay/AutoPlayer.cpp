@@ -107,7 +107,7 @@ void AutoPlayer::followRun(const Screen& screen) {
         m_sceneFrames = 0;
         m_inDungeon = screen.kind == Screen::Kind::Dungeon;
         m_kills.Reset();
-        if (m_inDungeon) {
+        if (m_inDungeon && screen.manager) {
             m_tally.GameStarted();
             m_endingSeen = false;
             m_floor = 0;
@@ -121,7 +121,13 @@ void AutoPlayer::followRun(const Screen& screen) {
     if (m_inDungeon && screen.manager) {
         followDungeon(screen);
     }
-    if (!m_finished && m_options.seconds > 0.0 && m_tally.seconds() >= m_options.seconds) {
+    if (m_finished) {
+        return;
+    }
+    if (m_tally.memoryGrows()) {
+        finish(kMemoryGrows, "memory grows across new games");
+    } else if ((m_options.floors > 0 && m_tally.floors() >= m_options.floors) ||
+               (m_options.seconds > 0.0 && m_tally.seconds() >= m_options.seconds)) {
         finish(0, "");
     }
 }
@@ -175,13 +181,7 @@ void AutoPlayer::floorLeft() {
     m_figures.floor = m_floor;
     m_figures.turns = m_floorTurns;
     m_figures.kills = m_floorKills;
-    const int played = m_tally.FloorLeft(m_figures);
-    if (m_options.floors > 0 && played >= m_options.floors && !m_finished) {
-        finish(0, "");
-    }
-    if (m_endingSeen && m_tally.memoryGrows() && !m_finished) {
-        finish(kMemoryGrows, "memory grows across new games");
-    }
+    m_tally.FloorLeft(m_figures);
 }
 
 // --- Decisions ---

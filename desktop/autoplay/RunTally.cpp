@@ -54,7 +54,7 @@ double RunTally::seconds() const {
     return secondsSince(m_start);
 }
 
-int RunTally::FloorLeft(const FloorFigures& figures) {
+void RunTally::FloorLeft(const FloorFigures& figures) {
     ++m_floors;
     m_residentAtFloors.push_back(ResidentBytes());
     std::printf("floor %2d  turns %4d  HP %3d/%-3d  level %2d  kills %3d  seconds %.3f  rss %.1f MB\n",
@@ -63,7 +63,6 @@ int RunTally::FloorLeft(const FloorFigures& figures) {
                 static_cast<double>(m_residentAtFloors.back()) / kMegabyte);
     std::fflush(stdout);
     m_floorStart = std::chrono::steady_clock::now();
-    return m_floors;
 }
 
 void RunTally::GameStarted() {

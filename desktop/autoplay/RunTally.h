@@ -26,8 +26,8 @@ public:
 
     RunTally();
 
-    // Prints the floor's line; returns the number of floors played so far.
-    int FloorLeft(const FloorFigures& figures);
+    // Prints the floor's line.
+    void FloorLeft(const FloorFigures& figures);
     void GameStarted();
     void GameEnded(Ending ending);
     void TurnsPlayed(int turns) { m_turns += turns; }
