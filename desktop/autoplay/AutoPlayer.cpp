@@ -34,6 +34,7 @@ constexpr int kSettleFrames = 20;
 constexpr int kIntentFrames = 600;
 constexpr int kDartReach = 5;
 constexpr int kLongestWalk = 6;
+constexpr int kItemDetour = 8;
 // The walking tap stays inside the route-search window around the player and off the screen's edge.
 constexpr int kWindowColumns = 4;
 constexpr int kWindowRows = 7;
@@ -345,7 +346,7 @@ void AutoPlayer::act(const Screen& screen) {
 // kind is worn: each through the drawer's item menu.
 bool AutoPlayer::planItemUse(const Screen& screen) {
     const Actor& player = *screen.player;
-    const bool low = player.GetParameterValue("HP") < player.GetParameterValue("MaxHP") * 0.4f;
+    const bool low = player.GetParameterValue("HP") < player.GetParameterValue("MaxHP") * 0.5f;
     std::vector<tUUID> carried;
     player.GetAllItemIds(carried);
     tUUID drink, scroll, gear;
@@ -409,11 +410,15 @@ void AutoPlayer::walk(const Screen& screen, const FloorPlanner& planner) {
     // A walking tap that ended no turn reached too far: the next one asks for less.
     m_reach = turn == m_turnAtLastWalk ? std::max(0, m_reach / 2) : kLongestWalk;
     m_turnAtLastWalk = turn;
+    // An item a few steps away is worth the detour while there is room for it.
     std::vector<Vec2i> route;
-    if (planner.IsStairs(cell)) {
-        route.push_back(planner.FreeNeighbour(cell));
-    } else {
-        route = planner.RouteTo(cell, planner.StairsCell(), false);
+    if (screen.player->hasFreeSlot()) {
+        route = planner.RouteToNearest(cell, planner.ItemCells(cell));
+        route.resize(route.size() <= static_cast<size_t>(kItemDetour) ? route.size() : 0);
+    }
+    if (route.empty()) {
+        route = planner.IsStairs(cell) ? std::vector<Vec2i>{planner.FreeNeighbour(cell)}
+                                       : planner.RouteTo(cell, planner.StairsCell(), false);
     }
     // Enemies that close a corridor are walked at: the one that comes beside the player is fought.
     if (route.empty()) {

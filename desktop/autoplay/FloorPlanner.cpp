@@ -44,27 +44,54 @@ bool FloorPlanner::IsStairs(const Vec2i& cell) const {
 }
 
 std::vector<Vec2i> FloorPlanner::RouteTo(const Vec2i& from, const Vec2i& to, bool throughActors) const {
+    return search(from, {to}, throughActors);
+}
+
+std::vector<Vec2i> FloorPlanner::RouteToNearest(const Vec2i& from, const std::vector<Vec2i>& goals) const {
+    return search(from, goals, false);
+}
+
+std::vector<Vec2i> FloorPlanner::ItemCells(const Vec2i& except) const {
+    std::vector<Vec2i> cells;
+    const Map* map = m_manager.GetMapInstance();
+    for (const tMapItemData& lying : map ? map->getItems() : std::vector<tMapItemData>()) {
+        const Vec2i cell = Map::CellOfItem(lying); // a thrown item lies where it fell
+        if (cell != except) {
+            cells.push_back(cell);
+        }
+    }
+    return cells;
+}
+
+// Breadth first from `from` until a goal is reached; a goal may hold an actor.
+std::vector<Vec2i> FloorPlanner::search(const Vec2i& from, const std::vector<Vec2i>& goals,
+                                        bool throughActors) const {
     std::vector<int> cameFrom(static_cast<size_t>(Map::kColumns * kCellRows), -1);
+    const auto isGoal = [&goals](const Vec2i& cell) {
+        return std::find(goals.begin(), goals.end(), cell) != goals.end();
+    };
     std::deque<Vec2i> frontier{from};
     cameFrom[static_cast<size_t>(slotOf(from))] = slotOf(from);
-    while (!frontier.empty() && cameFrom[static_cast<size_t>(slotOf(to))] < 0) {
+    int reached = -1;
+    while (!frontier.empty() && reached < 0) {
         const Vec2i cell = frontier.front();
         frontier.pop_front();
         for (const eDirection direction : kDirections) {
             const Vec2i next = cell + CalcDirectionToMapOffset(direction);
             if (!isFloor(next) || cameFrom[static_cast<size_t>(slotOf(next))] >= 0 ||
-                (!throughActors && next != to && m_manager.GetActor(next))) {
+                (!throughActors && !isGoal(next) && m_manager.GetActor(next))) {
                 continue;
             }
             cameFrom[static_cast<size_t>(slotOf(next))] = slotOf(cell);
+            if (isGoal(next)) {
+                reached = slotOf(next);
+                break;
+            }
             frontier.push_back(next);
         }
     }
     std::vector<Vec2i> route;
-    if (!isFloor(to) || cameFrom[static_cast<size_t>(slotOf(to))] < 0) {
-        return route;
-    }
-    for (int slot = slotOf(to); slot != slotOf(from); slot = cameFrom[static_cast<size_t>(slot)]) {
+    for (int slot = reached; slot >= 0 && slot != slotOf(from); slot = cameFrom[static_cast<size_t>(slot)]) {
         route.emplace_back(slot / kCellRows, slot % kCellRows);
     }
     std::reverse(route.begin(), route.end());

@@ -18,6 +18,10 @@ public:
     // The cells of the shortest way from `from` to `to`, `from` excluded, walking round every actor
     // but one on `to` unless `throughActors`; empty when there is none.
     std::vector<Vec2i> RouteTo(const Vec2i& from, const Vec2i& to, bool throughActors) const;
+    // The shortest way round the actors to the nearest of the goals, or empty.
+    std::vector<Vec2i> RouteToNearest(const Vec2i& from, const std::vector<Vec2i>& goals) const;
+    // The cells where items lie, but `except`.
+    std::vector<Vec2i> ItemCells(const Vec2i& except) const;
     // The stairs' cell, or (-1, -1).
     Vec2i StairsCell() const;
     bool IsStairs(const Vec2i& cell) const;
@@ -29,6 +33,7 @@ public:
     eDirection EnemyInLine(const Vec2i& cell, int reach) const;
 
 private:
+    std::vector<Vec2i> search(const Vec2i& from, const std::vector<Vec2i>& goals, bool throughActors) const;
     bool isFloor(const Vec2i& cell) const;
     bool isEnemy(const Vec2i& cell) const;
 
