@@ -13,6 +13,7 @@ constexpr long kMaxWindowSide = 16384;
 // About a week of frames at 30 per second: a typo of a few extra digits is caught.
 constexpr long kMaxFrames = 20000000;
 constexpr long long kMaxSeed = 4294967295LL;
+constexpr long kMaxFloors = 1000000;
 
 template <typename Number>
 bool parseWhole(const std::string& text, long long low, long long high, Number& out) {
@@ -57,6 +58,11 @@ std::string usage() {
            "                       same input, same run\n"
            "  --input FILE         play the pointer events of FILE (one a line: seconds, down|move|up|tap,\n"
            "                       x and y in window pixels from the top left; # starts a comment)\n"
+           "  --autoplay           the game plays itself through its screens, one line per floor\n"
+           "  --floors N           with --autoplay: stop after N floors (1 to 1000000)\n"
+           "  --seconds N          with --autoplay: stop after N seconds of real time\n"
+           "  --record FILE        write the seed and every pointer event to FILE, to play it again\n"
+           "  --replay FILE        play a recording again, to the frame it ended on\n"
            "  --version            the version, then exit\n"
            "  --help               this text\n"
            "\n"
@@ -82,8 +88,11 @@ CommandLine parseCommandLine(const std::vector<std::string>& arguments) {
             options.fullscreen = true;
         } else if (flag == "--headless") {
             options.headless = true;
+        } else if (flag == "--autoplay") {
+            options.autoplay = true;
         } else if (flag == "--window" || flag == "--resources" || flag == "--screenshot" ||
-                   flag == "--frames" || flag == "--seed" || flag == "--input") {
+                   flag == "--frames" || flag == "--seed" || flag == "--input" || flag == "--floors" ||
+                   flag == "--seconds" || flag == "--record" || flag == "--replay") {
             if (!hasValue) {
                 result.error = flag + " needs a value";
                 break;
@@ -98,7 +107,14 @@ CommandLine parseCommandLine(const std::vector<std::string>& arguments) {
                     "--frames wants a whole number of frames from 1 to 20000000, not \"" + given + "\"";
             } else if (flag == "--seed" && !parseWhole(given, 0, kMaxSeed, options.seed)) {
                 result.error = "--seed wants a whole number from 0 to 4294967295, not \"" + given + "\"";
-            } else if ((flag == "--resources" || flag == "--screenshot" || flag == "--input") &&
+            } else if (flag == "--floors" && !parseWhole(given, 1, kMaxFloors, options.floors)) {
+                result.error =
+                    "--floors wants a whole number of floors from 1 to 1000000, not \"" + given + "\"";
+            } else if (flag == "--seconds" && !parseWhole(given, 1, kMaxFrames, options.seconds)) {
+                result.error =
+                    "--seconds wants a whole number of seconds from 1 to 20000000, not \"" + given + "\"";
+            } else if ((flag == "--resources" || flag == "--screenshot" || flag == "--input" ||
+                        flag == "--record" || flag == "--replay") &&
                        given.empty()) {
                 result.error = flag + " needs a non-empty path";
             }
@@ -111,6 +127,10 @@ CommandLine parseCommandLine(const std::vector<std::string>& arguments) {
                 options.screenshotFile = given;
             } else if (flag == "--input") {
                 options.inputFile = given;
+            } else if (flag == "--record") {
+                options.recordFile = given;
+            } else if (flag == "--replay") {
+                options.replayFile = given;
             }
         } else {
             result.error = "unknown argument \"" + flag + "\"";
@@ -121,6 +141,17 @@ CommandLine parseCommandLine(const std::vector<std::string>& arguments) {
     }
     if (result.ok() && !options.screenshotFile.empty() && !screenshotFolderExists(options.screenshotFile)) {
         result.error = "--screenshot: the folder of \"" + options.screenshotFile + "\" does not exist";
+    }
+    const int inputs = (options.autoplay ? 1 : 0) + (options.inputFile.empty() ? 0 : 1) +
+                       (options.replayFile.empty() ? 0 : 1);
+    if (result.ok() && inputs > 1) {
+        result.error = "--autoplay, --input and --replay each play the whole run; give one of them";
+    }
+    if (result.ok() && !options.autoplay && (options.floors > 0 || options.seconds > 0)) {
+        result.error = "--floors and --seconds bound an --autoplay run";
+    }
+    if (result.ok() && !options.replayFile.empty() && (options.seeded || !options.recordFile.empty())) {
+        result.error = "--replay takes its seed from the recording; --seed and --record cannot go with it";
     }
     if (result.ok() && !options.screenshotFile.empty() && !framesGiven) {
         options.frames = 1;

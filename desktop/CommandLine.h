@@ -22,6 +22,13 @@ struct DesktopOptions {
     bool seeded = false;
     uint32_t seed = 0;
     std::string inputFile; // a script of pointer events to play; empty: none
+    // The game plays itself through its screens; it stops after `floors` floors or `seconds` of real
+    // time (0: never).
+    bool autoplay = false;
+    int floors = 0;
+    int seconds = 0;
+    std::string recordFile; // every pointer event of the run is written here; empty: none
+    std::string replayFile; // a recording to play again; empty: none
 };
 
 struct CommandLine {

@@ -2,6 +2,7 @@
 
 #include "InputScript.h"
 #include "RememberedWindow.h"
+#include "autoplay/AutoPlayer.h"
 
 #include "Engine/Assets/Assets.h"
 #include "Engine/Audio/Audio.h"
@@ -15,6 +16,7 @@
 #include "Engine/Runtime/SdlFramePacer.h"
 #include "Engine/Runtime/SdlPngWriter.h"
 
+#include <algorithm>
 #include <chrono>
 #include <thread>
 #include <vector>
@@ -74,32 +76,92 @@ Runtime::ViewFactory headlessFactory(const DesktopOptions& options) {
         };
 }
 
-// The pace of the loop. A script, a headless run or a counted run of frames takes a virtual clock,
-// every frame exactly one frame interval long, so that it plays the same on a slow machine and a
-// fast one; only a player at the window runs on the real clock. The game reads the same clock
-// (Runtime::now), so the speed of a scripted fling or the length of a scripted press is the
-// script's, not the machine's.
+// The pace of the loop and the pointer events of the run. A script, an autoplay run, a recorded run,
+// a replay, a headless run or a counted run of frames takes a virtual clock, every frame exactly one
+// frame interval long, so that it plays the same on a slow machine and a fast one (and a recording
+// replays frame by frame); only a player at the window runs on the real clock. The game reads the
+// same clock (Runtime::now), so the speed of a scripted fling or the length of a scripted press is
+// the script's, not the machine's. Every posted event also goes to the recording, when there is one.
 class FrameClock {
 public:
-    FrameClock(const DesktopOptions& options, InputScriptPlayer* script)
-        : m_virtual(options.headless || options.frames > 0 || script), m_script(script) {}
+    FrameClock(const DesktopOptions& options, const InputScript& input, const Recording& replay)
+        : m_virtual(options.headless || options.frames > 0 || !options.inputFile.empty() ||
+                    options.autoplay || !options.replayFile.empty() || !options.recordFile.empty()),
+          m_replayEnd(options.replayFile.empty() ? 0 : replay.endFrame) {
+        if (!options.inputFile.empty()) {
+            m_script = std::make_unique<InputScriptPlayer>(input.events);
+        }
+        if (!options.replayFile.empty()) {
+            m_replay = std::make_unique<RecordingPlayer>(replay.events);
+        }
+        if (options.autoplay) {
+            autoplay::AutoPlayer::Options bot;
+            bot.seed = options.seed;
+            bot.floors = options.floors;
+            bot.seconds = options.seconds;
+            m_autoplay = std::make_unique<autoplay::AutoPlayer>(
+                bot, [this](const engine::PlatformEvent& event) { post(event); });
+        }
+    }
+    bool openRecording(const DesktopOptions& options) {
+        return options.recordFile.empty() ||
+               m_recording.open(options.recordFile, GLOOMHOLD_VERSION, options.seed, options.windowWidth,
+                                options.windowHeight);
+    }
+    const std::string& recordingError() const { return m_recording.error(); }
 
     void runFrame(Runtime& runtime) {
+        ++m_frame;
         if (m_script) {
-            m_script->postDue(m_seconds, runtime);
+            m_script->postDue(m_seconds, [this](const engine::PlatformEvent& event) { post(event); });
         }
+        if (m_replay) {
+            m_replay->postDue(m_frame, [this](const engine::PlatformEvent& event) { post(event); });
+        }
+        if (m_autoplay) {
+            m_autoplay->Update();
+        }
+        const auto start = std::chrono::steady_clock::now();
         if (m_virtual) {
             m_seconds += runtime.getFrameInterval();
             runtime.step(runtime.getFrameInterval());
         } else {
             runtime.frame();
         }
+        // A frame in the background changes nothing; a replay, never sent there, does not count it.
+        if (!runtime.isAnimating()) {
+            --m_frame;
+        }
+        if (m_autoplay) {
+            m_autoplay->FrameRan(
+                std::chrono::duration<double>(std::chrono::steady_clock::now() - start).count());
+        }
     }
     bool isVirtual() const { return m_virtual; }
+    // The autoplay run or the replay has come to its end.
+    bool isDone() const {
+        return (m_autoplay && m_autoplay->isFinished()) || (m_replay && m_frame >= m_replayEnd);
+    }
+    // Plays as fast as it can: an autoplay or a replay without a window to watch it in.
+    bool isUnpaced() const { return m_autoplay || m_replay; }
+    int finish() {
+        m_recording.finish(m_frame);
+        return m_autoplay ? m_autoplay->exitStatus() : 0;
+    }
 
 private:
+    void post(const engine::PlatformEvent& event) {
+        Runtime::instance().postPlatformEvent(event);
+        m_recording.write(m_frame, event);
+    }
+
     bool m_virtual;
-    InputScriptPlayer* m_script;
+    long m_replayEnd;
+    std::unique_ptr<InputScriptPlayer> m_script;
+    std::unique_ptr<RecordingPlayer> m_replay;
+    std::unique_ptr<autoplay::AutoPlayer> m_autoplay;
+    RecordingWriter m_recording;
+    long m_frame = 0;
     double m_seconds = 0.0; // virtual time from the start
 };
 
@@ -112,14 +174,14 @@ int runWindowed(const DesktopOptions& options, Runtime& runtime, FrameClock& clo
     // Counted frames (a screenshot) are drawn as fast as they can be; a player's frames are paced.
     const bool paced = options.frames == 0;
     engine::SdlFramePacer pacer(runtime.getFrameInterval());
-    for (int frame = 1; !runtime.isQuitRequested(); ++frame) {
+    for (int frame = 1; !runtime.isQuitRequested() && !clock.isDone(); ++frame) {
         const bool last = options.frames > 0 && frame == options.frames;
         backend->getGlRenderer().setKeepFramePixels(last && !options.screenshotFile.empty());
         clock.runFrame(runtime);
         if (last) {
             break;
         }
-        if (!runtime.isAnimating()) {
+        if (!runtime.isAnimating() && !clock.isUnpaced()) {
             backend->waitForEvents(kBackgroundWait);
             pacer.restart();
         } else if (paced) {
@@ -136,12 +198,12 @@ int runWindowed(const DesktopOptions& options, Runtime& runtime, FrameClock& clo
 }
 
 int runHeadless(const DesktopOptions& options, Runtime& runtime, FrameClock& clock) {
-    for (int frame = 1; !runtime.isQuitRequested(); ++frame) {
+    for (int frame = 1; !runtime.isQuitRequested() && !clock.isDone(); ++frame) {
         clock.runFrame(runtime);
         if (options.frames > 0 && frame == options.frames) {
             break;
         }
-        if (options.frames == 0) {
+        if (options.frames == 0 && !clock.isUnpaced()) {
             // Endless headless runs keep to real time rather than spin a processor.
             std::this_thread::sleep_for(std::chrono::duration<double>(runtime.getFrameInterval()));
         }
@@ -151,24 +213,30 @@ int runHeadless(const DesktopOptions& options, Runtime& runtime, FrameClock& clo
 
 } // namespace
 
-int runDesktop(const DesktopOptions& options, const InputScript& input,
-               std::unique_ptr<engine::Application> application) {
+int runDesktop(const DesktopOptions& options, const InputScript& input, const Recording& replay,
+               std::unique_ptr<engine::Application> application, std::string* endState) {
     Runtime& runtime = Runtime::instance();
-    std::unique_ptr<InputScriptPlayer> script;
-    if (!options.inputFile.empty()) {
-        script = std::make_unique<InputScriptPlayer>(input.events);
+    FrameClock clock(options, input, replay);
+    if (!clock.openRecording(options)) {
+        engine::log("Gloomhold: --record %s %s", options.recordFile.c_str(), clock.recordingError().c_str());
+        return 2;
     }
-    FrameClock clock(options, script.get());
     runtime.setViewFactory(options.headless ? headlessFactory(options)
                                             : windowFactory(options, clock.isVirtual()));
-    if (!options.headless) {
+    if (options.headless) {
+        engine::setAudio(std::make_unique<engine::NullAudio>(false));
+    } else {
         // The splash plays nothing: the device opens with the first sound, off the way to the first frame.
         engine::setAudio(std::make_unique<engine::LazyAudio>(
             []() -> std::unique_ptr<engine::Audio> { return engine::SdlMixerAudio::open(); }));
     }
     runtime.launch(std::move(application));
-    const int status =
+    int status =
         options.headless ? runHeadless(options, runtime, clock) : runWindowed(options, runtime, clock);
+    status = std::max(status, clock.finish());
+    if (endState) {
+        *endState = autoplay::DescribeRunState();
+    }
     // The application and the scene go first, then the window, the GL context and the sound device,
     // before the process's static teardown, while everything that refers to them is still alive.
     runtime.reset();

@@ -102,6 +102,11 @@ InputScript readInputScript(const std::string& path) {
 }
 
 void InputScriptPlayer::postDue(double seconds, engine::Runtime& runtime) {
+    postDue(seconds, [&runtime](const engine::PlatformEvent& event) { runtime.postPlatformEvent(event); });
+}
+
+void InputScriptPlayer::postDue(double seconds,
+                                const std::function<void(const engine::PlatformEvent&)>& post) {
     using Kind = ScriptedPointerEvent::Kind;
     using Platform = engine::PlatformEvent::Kind;
     for (; m_next < m_events.size() && m_events[m_next].seconds <= seconds; ++m_next) {
@@ -110,15 +115,15 @@ void InputScriptPlayer::postDue(double seconds, engine::Runtime& runtime) {
         event.pixel = scripted.pixel;
         if (scripted.kind == Kind::Down || scripted.kind == Kind::Tap) {
             event.kind = Platform::TouchBegan;
-            runtime.postPlatformEvent(event);
+            post(event);
         }
         if (scripted.kind == Kind::Move) {
             event.kind = Platform::TouchMoved;
-            runtime.postPlatformEvent(event);
+            post(event);
         }
         if (scripted.kind == Kind::Up || scripted.kind == Kind::Tap) {
             event.kind = Platform::TouchEnded;
-            runtime.postPlatformEvent(event);
+            post(event);
         }
     }
 }

@@ -2,6 +2,9 @@
 
 #include "Engine/Core/Types.h"
 
+#include "Engine/Runtime/Backend.h"
+
+#include <functional>
 #include <string>
 #include <vector>
 
@@ -39,6 +42,8 @@ public:
     explicit InputScriptPlayer(std::vector<ScriptedPointerEvent> events) : m_events(std::move(events)) {}
     // Posts every event due by `seconds` into the run, in the script's order.
     void postDue(double seconds, engine::Runtime& runtime);
+    // The same, each event handed to `post`.
+    void postDue(double seconds, const std::function<void(const engine::PlatformEvent&)>& post);
     bool isFinished() const { return m_next >= m_events.size(); }
 
 private:

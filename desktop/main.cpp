@@ -4,6 +4,7 @@
 #include "DesktopLoop.h"
 #include "InputScript.h"
 #include "ProgramFolder.h"
+#include "Recording.h"
 
 #include "Engine/Assets/Assets.h"
 #include "Engine/Core/Log.h"
@@ -13,6 +14,7 @@
 #include <cstdio>
 #include <filesystem>
 #include <memory>
+#include <random>
 #include <string>
 #include <system_error>
 #include <vector>
@@ -43,6 +45,24 @@ int main(int argc, char** argv) {
             return 2;
         }
     }
+    desktop::Recording replay;
+    desktop::DesktopOptions run = options;
+    if (!options.replayFile.empty()) {
+        replay = desktop::readRecording(options.replayFile, GLOOMHOLD_VERSION);
+        if (!replay.ok()) {
+            std::fprintf(stderr, "gloomhold: --replay %s: %s\n", options.replayFile.c_str(),
+                         replay.error.c_str());
+            return 2;
+        }
+        run.seeded = true;
+        run.seed = replay.seed;
+        run.windowWidth = replay.windowWidth;
+        run.windowHeight = replay.windowHeight;
+    } else if (!options.seeded && (options.autoplay || !options.recordFile.empty())) {
+        // A run that may be played again needs a seed it can name.
+        run.seeded = true;
+        run.seed = std::random_device()();
+    }
     const std::string resources = options.resourcesDir.empty()
                                       ? desktop::resourcesBesideProgram(desktop::runningProgramPath(argv[0]))
                                       : options.resourcesDir;
@@ -59,8 +79,17 @@ int main(int argc, char** argv) {
                     resources.c_str());
     }
     engine::Assets::instance().setSearchPaths({resources});
-    if (options.seeded) {
-        SeedAllRandom(options.seed);
+    if (run.seeded) {
+        SeedAllRandom(run.seed);
     }
-    return desktop::runDesktop(options, input, std::make_unique<GameApplication>());
+    if (run.autoplay) {
+        std::printf("autoplay: seed %u\n", run.seed);
+    }
+    std::string endState;
+    const int status =
+        desktop::runDesktop(run, input, replay, std::make_unique<GameApplication>(), &endState);
+    if (run.autoplay || !run.replayFile.empty()) {
+        std::printf("end state: %s\n", endState.c_str());
+    }
+    return status;
 }

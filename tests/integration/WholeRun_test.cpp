@@ -116,6 +116,36 @@ TEST_F(WholeRunTest, YesOnTheStairsShowsTheNextFloorNumberAndBuildsItWhileBlack)
     EXPECT_EQ(cell(), next) << "the player plays on on floor 2";
 }
 
+// The step onto the stairs is not the new floor's first decision: a drag off the player turns it.
+TEST_F(WholeRunTest, OnTheNextFloorADragFromThePlayerTurnsItAtOnce) {
+    enterDungeon();
+    stepOntoTheStairs();
+    answerYes();
+    ASSERT_TRUE(waitForPlay());
+    ASSERT_EQ(manager()->GetCurrentFloor(), 2);
+    clearEnemies();
+    const Vec2i from = cell();
+    Vec2i toward = from;
+    eDirection wanted = eDirection::none;
+    for (const eDirection direction : {eDirection::left_back, eDirection::back, eDirection::right_back,
+                                       eDirection::left_front, eDirection::front, eDirection::right_front}) {
+        if (direction != player()->GetDirection()) {
+            wanted = direction;
+            toward = from + CalcDirectionToMapOffset(direction);
+            break;
+        }
+    }
+    press(screenPointOf(from));
+    stepFrames(1);
+    engine::Runtime::instance().injectTouchMoved(screenPointOf(toward));
+    stepFrames(1);
+    release(screenPointOf(toward));
+    stepFrames(2);
+    EXPECT_EQ(player()->GetDirection(), wanted);
+    EXPECT_EQ(cell(), from);
+    EXPECT_EQ(manager()->GetTurnNumber(), 1) << "turning costs no turn";
+}
+
 TEST_F(WholeRunTest, TheStairsOfTheLastFloorEndTheRunWithGameClear) {
     useFixture("clear-on-two");
     SeedAllRandom(kSeed);

@@ -32,6 +32,20 @@ TEST(CommandLine, ReadsTheSeedAndTheInputScript) {
     EXPECT_TRUE(parseCommandLine({"--seed", "0"}).options.seeded);
 }
 
+TEST(CommandLine, ReadsTheAutoplayBoundsAndTheRecordings) {
+    CommandLine line =
+        parseCommandLine({"--autoplay", "--floors", "50", "--seconds", "120", "--record", "r.txt"});
+    ASSERT_TRUE(line.ok()) << line.error;
+    EXPECT_TRUE(line.options.autoplay);
+    EXPECT_EQ(line.options.floors, 50);
+    EXPECT_EQ(line.options.seconds, 120);
+    EXPECT_EQ(line.options.recordFile, "r.txt");
+    line = parseCommandLine({"--headless", "--replay", "r.txt"});
+    ASSERT_TRUE(line.ok()) << line.error;
+    EXPECT_EQ(line.options.replayFile, "r.txt");
+    EXPECT_FALSE(line.options.autoplay);
+}
+
 TEST(CommandLine, DefaultsWithoutArguments) {
     const CommandLine line = parseCommandLine({});
     ASSERT_TRUE(line.ok());
@@ -77,6 +91,15 @@ TEST(CommandLine, RefusesBadArgumentsWithAMessageNamingThem) {
         {{"--input", ""}, "non-empty"},
         {{"shot.png"}, "\"shot.png\""},
         {{"--screenshot", "/nonexistent-gloomhold-folder/shot.png"}, "does not exist"},
+        {{"--autoplay", "--floors", "0"}, "\"0\""},
+        {{"--autoplay", "--seconds", "two"}, "\"two\""},
+        {{"--floors", "5"}, "bound an --autoplay run"},
+        {{"--autoplay", "--input", "walk.txt"}, "give one of them"},
+        {{"--replay", "run.txt", "--autoplay"}, "give one of them"},
+        {{"--replay", "run.txt", "--seed", "3"}, "takes its seed from the recording"},
+        {{"--replay", "run.txt", "--record", "again.txt"}, "takes its seed from the recording"},
+        {{"--record", ""}, "non-empty"},
+        {{"--replay"}, "--replay needs a value"},
     };
     for (const Case& c : cases) {
         const CommandLine line = parseCommandLine(c.arguments);
@@ -95,8 +118,9 @@ TEST(CommandLine, HelpIsAskedForAndDescribesEveryFlag) {
     EXPECT_TRUE(parseCommandLine({"-h"}).options.help);
     EXPECT_TRUE(parseCommandLine({"--version"}).options.version);
     EXPECT_NE(usage().find("GLOOMHOLD_DATA_DIR"), std::string::npos);
-    for (const char* flag : {"--window", "--fullscreen", "--resources", "--screenshot", "--frames",
-                             "--headless", "--seed", "--input", "--version"}) {
+    for (const char* flag :
+         {"--window", "--fullscreen", "--resources", "--screenshot", "--frames", "--headless", "--seed",
+          "--input", "--version", "--autoplay", "--floors", "--seconds", "--record", "--replay"}) {
         EXPECT_NE(usage().find(flag), std::string::npos) << flag;
     }
 }

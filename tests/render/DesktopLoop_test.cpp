@@ -57,7 +57,7 @@ TEST(DesktopLoop, AScriptedPressInAWindowLastsAsLongAsTheScriptHoldsIt) {
     ASSERT_TRUE(script.ok()) << script.error;
     double began = -1.0;
     double ended = -1.0;
-    EXPECT_EQ(runDesktop(options, script, std::make_unique<PressTimer>(began, ended)), 0);
+    EXPECT_EQ(runDesktop(options, script, Recording(), std::make_unique<PressTimer>(began, ended)), 0);
     ASSERT_GE(began, 0.0);
     EXPECT_NEAR(ended - began, 1.0, 1.5 / 30.0);
 }

@@ -12,7 +12,7 @@ Audio& LazyAudio::opened() {
     if (!backend_) {
         backend_ = opener_ ? opener_() : nullptr;
         if (!backend_) {
-            backend_ = std::make_unique<NullAudio>();
+            backend_ = std::make_unique<NullAudio>(false);
         }
     }
     return *backend_;

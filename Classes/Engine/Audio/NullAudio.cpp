@@ -6,7 +6,9 @@
 namespace engine {
 
 void NullAudio::record(const char* operation, const std::string& path, bool loop, float value) {
-    calls_.push_back(Call{operation, path, loop, value});
+    if (keepCalls_) {
+        calls_.push_back(Call{operation, path, loop, value});
+    }
 }
 
 void NullAudio::preloadMusic(const std::string& path) {

@@ -7,7 +7,9 @@
 
 namespace engine {
 
-// Plays nothing and records every call, in order, so that tests can see what the game asked for.
+// Plays nothing and records every call, in order, so that tests can see what the game asked for;
+// the program's silent stand-in (headless, or no sound device) keeps no calls, or its memory would
+// grow with every sound of a long run.
 // Music state (playing, paused, volume) is kept as a real back end would keep it: the volume is
 // clamped to 0..1 (NaN is ignored) while the call records the value that was asked for.
 class NullAudio : public Audio {
@@ -18,6 +20,8 @@ public:
         bool loop = false;
         float value = 0.0f; // volume for setMusicVolume, gain for playEffect, 1 for stopMusic(true)
     };
+
+    explicit NullAudio(bool keepCalls = true) : keepCalls_(keepCalls) {}
 
     void preloadMusic(const std::string& path) override;
     void playMusic(const std::string& path, bool loop) override;
@@ -44,6 +48,7 @@ private:
     void record(const char* operation, const std::string& path = std::string(), bool loop = false,
                 float value = 0.0f);
 
+    bool keepCalls_;
     std::vector<Call> calls_;
     std::string music_;
     bool playing_ = false;

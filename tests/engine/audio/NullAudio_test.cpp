@@ -92,6 +92,20 @@ TEST(NullAudio, EffectIdsAreDistinctAndNonZero) {
     EXPECT_EQ(a.playEffect("", false, 1.0f, 0.0f, 1.0f), 0u);
 }
 
+// The program's silent stand-in plays a long run's thousands of sounds without keeping any of them.
+TEST(NullAudio, TheSilentStandInKeepsNoCallsButKeepsTheMusicState) {
+    NullAudio silent(false);
+    for (int sound = 0; sound < 1000; ++sound) {
+        silent.playEffect("Sound/SE/InGame/PressOK.mp3", false, 1.0f, 0.0f, 1.0f);
+    }
+    silent.playMusic("Sound/BGM/soft_rime.mp3", true);
+    silent.setMusicVolume(0.25f);
+    EXPECT_TRUE(silent.calls().empty());
+    EXPECT_TRUE(silent.isMusicPlaying());
+    EXPECT_EQ(silent.currentMusic(), "Sound/BGM/soft_rime.mp3");
+    EXPECT_FLOAT_EQ(silent.getMusicVolume(), 0.25f);
+}
+
 TEST(Audio, ThereIsAlwaysABackEnd) {
     setAudio(std::make_unique<NullAudio>());
     auto* installed = dynamic_cast<NullAudio*>(&audio());

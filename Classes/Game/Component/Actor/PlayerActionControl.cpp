@@ -179,6 +179,9 @@ eActorActionType PlayerActionControl::GetActionType() const {
 
 void PlayerActionControl::ClearAction() {
     clearRoute();
+    // The step onto the stairs stays the last decision otherwise, and a new floor would refuse the
+    // drag that turns the player and the hold that waits until the first tap.
+    m_actionType = eActionType::None;
     if (Actor* actor = getParentActor()) {
         actor->setDirection(actor->GetDirection());
     }

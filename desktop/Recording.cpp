@@ -1,0 +1,192 @@
+#include "Recording.h"
+
+#include <cmath>
+#include <iomanip>
+#include <sstream>
+
+namespace desktop {
+namespace {
+
+using Kind = engine::PlatformEvent::Kind;
+
+const char* const kMagic = "gloomhold-recording 1";
+const std::pair<const char*, Kind> kKinds[] = {
+    {"down", Kind::TouchBegan}, {"move", Kind::TouchMoved}, {"up", Kind::TouchEnded}};
+
+const char* kindName(Kind kind) {
+    for (const auto& [name, value] : kKinds) {
+        if (value == kind) {
+            return name;
+        }
+    }
+    return nullptr;
+}
+
+// The whole of the line's fields, none left over.
+template <typename... Fields> bool readFields(const std::string& line, Fields&... fields) {
+    std::istringstream in(line);
+    std::string extra;
+    return static_cast<bool>((in >> ... >> fields)) && !(in >> extra);
+}
+
+bool isFinite(float value) {
+    return std::isfinite(value);
+}
+
+// The problem with one event line, or "".
+std::string parseEvent(const std::string& line, long previousFrame, RecordedPointerEvent& event) {
+    std::string kind;
+    if (!readFields(line, event.frame, kind, event.pixel.x, event.pixel.y)) {
+        return "wants \"frame down|move|up x y\", e.g. \"12 down 270 480\"";
+    }
+    if (event.frame < previousFrame) {
+        return "frame " + std::to_string(event.frame) + " is earlier than the line before";
+    }
+    if (!isFinite(event.pixel.x) || !isFinite(event.pixel.y)) {
+        return "the position is no window position in pixels";
+    }
+    for (const auto& [name, value] : kKinds) {
+        if (kind == name) {
+            event.kind = value;
+            return "";
+        }
+    }
+    return "\"" + kind + "\" is none of down, move, up";
+}
+
+// The header's lines in their order; the problem with the line, or "".
+std::string parseHeader(int number, const std::string& line, Recording& recording) {
+    std::string key;
+    switch (number) {
+    case 1:
+        return line == kMagic ? "" : "is not a Gloomhold recording (wants \"" + std::string(kMagic) + "\")";
+    case 2:
+        return readFields(line, key, recording.version) && key == "version" ? "" : "wants \"version X.Y.Z\"";
+    case 3:
+        return readFields(line, key, recording.seed) && key == "seed" ? "" : "wants \"seed N\"";
+    default: {
+        std::string size;
+        char by = 0;
+        std::istringstream dimensions;
+        if (readFields(line, key, size) && key == "window") {
+            dimensions.str(size);
+            if (dimensions >> recording.windowWidth >> by >> recording.windowHeight && by == 'x' &&
+                recording.windowWidth > 0 && recording.windowHeight > 0 && recording.windowWidth <= 16384 &&
+                recording.windowHeight <= 16384) {
+                return "";
+            }
+        }
+        return "wants \"window WIDTHxHEIGHT\"";
+    }
+    }
+}
+
+Recording refuse(Recording recording, const std::string& error) {
+    recording.error = error;
+    recording.events.clear();
+    return recording;
+}
+
+} // namespace
+
+Recording parseRecording(const std::string& text, const std::string& version) {
+    Recording recording;
+    std::istringstream lines(text);
+    std::string line;
+    int number = 0;
+    bool ended = false;
+    while (std::getline(lines, line)) {
+        ++number;
+        if (!line.empty() && line.back() == '\r') {
+            line.pop_back();
+        }
+        const std::string where = "line " + std::to_string(number) + ": ";
+        if (number <= 4) {
+            const std::string problem = parseHeader(number, line, recording);
+            if (!problem.empty()) {
+                return refuse(recording, where + problem);
+            }
+            // Another version plays the same touches into another game: refused before anything starts.
+            if (number == 2 && recording.version != version) {
+                return refuse(recording, "this recording was made by Gloomhold " + recording.version +
+                                             " and can only be replayed by that version (this is " + version +
+                                             ")");
+            }
+            continue;
+        }
+        if (line.empty()) {
+            continue;
+        }
+        if (ended) {
+            return refuse(recording, where + "nothing may follow the \"end\" line");
+        }
+        std::string key;
+        const long previous = recording.events.empty() ? 0 : recording.events.back().frame;
+        if (line.rfind("end", 0) == 0) {
+            if (!readFields(line, key, recording.endFrame) || key != "end" || recording.endFrame < previous) {
+                return refuse(recording, where + "wants \"end FRAME\", not before the last event");
+            }
+            ended = true;
+            continue;
+        }
+        RecordedPointerEvent event;
+        const std::string problem = parseEvent(line, previous, event);
+        if (!problem.empty()) {
+            return refuse(recording, where + problem);
+        }
+        recording.events.push_back(event);
+    }
+    if (number < 4) {
+        return refuse(recording, "line " + std::to_string(number + 1) +
+                                     ": the recording ends before its header (version, seed, window)");
+    }
+    if (!ended) {
+        return refuse(recording, "line " + std::to_string(number + 1) +
+                                     ": the recording has no \"end\" line (was the run cut off?)");
+    }
+    return recording;
+}
+
+Recording readRecording(const std::string& path, const std::string& version) {
+    std::ifstream file(path, std::ios::binary);
+    if (!file) {
+        Recording recording;
+        recording.error = "cannot be read";
+        return recording;
+    }
+    std::ostringstream text;
+    text << file.rdbuf();
+    return parseRecording(text.str(), version);
+}
+
+bool RecordingWriter::open(const std::string& path, const std::string& version, uint32_t seed,
+                           int windowWidth, int windowHeight) {
+    m_file.open(path, std::ios::binary | std::ios::trunc);
+    if (!m_file) {
+        m_error = "cannot be written";
+        return false;
+    }
+    m_file << kMagic << "\nversion " << version << "\nseed " << seed << "\nwindow " << windowWidth << 'x'
+           << windowHeight << '\n';
+    m_file.flush();
+    return true;
+}
+
+void RecordingWriter::write(long frame, const engine::PlatformEvent& event) {
+    const char* name = kindName(event.kind);
+    if (!m_file.is_open() || !name) {
+        return;
+    }
+    m_file << std::setprecision(9) << frame << ' ' << name << ' ' << event.pixel.x << ' ' << event.pixel.y
+           << '\n';
+    m_file.flush();
+}
+
+void RecordingWriter::finish(long frame) {
+    if (m_file.is_open()) {
+        m_file << "end " << frame << '\n';
+        m_file.close();
+    }
+}
+
+} // namespace desktop

@@ -1,0 +1,77 @@
+#pragma once
+
+#include "Engine/Runtime/Backend.h"
+
+#include <cstdint>
+#include <fstream>
+#include <string>
+#include <vector>
+
+namespace desktop {
+
+// One pointer event of a recording, at the frame it was posted in.
+struct RecordedPointerEvent {
+    long frame = 0;
+    engine::PlatformEvent::Kind kind = engine::PlatformEvent::Kind::TouchBegan;
+    engine::ScreenPoint pixel; // window pixels, origin top left
+};
+
+// A run as it can be played again: what made it start the same (the version, the seed, the window)
+// and every pointer event with its frame number, up to the frame it ended on. The text:
+//   gloomhold-recording 1
+//   version 1.0.0
+//   seed 20261223
+//   window 540x960
+//   12 down 270 480        (frame, down|move|up, x and y in window pixels)
+//   end 4000
+struct Recording {
+    std::string version;
+    uint32_t seed = 0;
+    int windowWidth = 0;
+    int windowHeight = 0;
+    std::vector<RecordedPointerEvent> events;
+    long endFrame = 0;
+    std::string error; // "line N: ..." or a refusal; empty when the recording can be played
+
+    bool ok() const { return error.empty(); }
+};
+
+// A recording of another version than `version` is refused: its run would not be the same.
+Recording parseRecording(const std::string& text, const std::string& version);
+Recording readRecording(const std::string& path, const std::string& version);
+
+// Writes a recording as the run goes, each line at once, so that a run that crashes still leaves
+// every event up to the crash.
+class RecordingWriter {
+public:
+    // False (with the reason in error()) when the file cannot be written.
+    bool open(const std::string& path, const std::string& version, uint32_t seed, int windowWidth,
+              int windowHeight);
+    void write(long frame, const engine::PlatformEvent& event);
+    void finish(long frame);
+    const std::string& error() const { return m_error; }
+
+private:
+    std::ofstream m_file;
+    std::string m_error;
+};
+
+// Posts a recording's events into the run, each in its frame.
+class RecordingPlayer {
+public:
+    explicit RecordingPlayer(std::vector<RecordedPointerEvent> events) : m_events(std::move(events)) {}
+    template <typename Post> void postDue(long frame, Post&& post) {
+        for (; m_next < m_events.size() && m_events[m_next].frame <= frame; ++m_next) {
+            engine::PlatformEvent event;
+            event.kind = m_events[m_next].kind;
+            event.pixel = m_events[m_next].pixel;
+            post(event);
+        }
+    }
+
+private:
+    std::vector<RecordedPointerEvent> m_events;
+    size_t m_next = 0;
+};
+
+} // namespace desktop
