@@ -1,4 +1,5 @@
-// The autoplay player over 100 floors, headless, action time 0, as fast as the frames run: the
+// The autoplay player over 100 floors, headless, action time 0, as fast as the frames run (as the
+// headless program runs, without a draw pass; then again with the null renderer's draw pass): the
 // game's own application, the player's touches posted as the mouse's, one virtual frame interval a
 // frame. One run, timed as a whole:
 // - turns per second (target >= 5,000);
@@ -36,6 +37,7 @@ void BM_Autoplay(benchmark::State& state) {
     std::ofstream(data / "settings.json") << "{\"ActionTime\":0}\n";
     setenv("GLOOMHOLD_DATA_DIR", data.c_str(), 1);
     engine::Assets::instance().setSearchPaths({GLOOMHOLD_RESOURCES});
+    const bool drawn = state.range(0) != 0;
     for (auto _ : state) {
         SeedAllRandom(20261224u);
         engine::Runtime& runtime = engine::Runtime::instance();
@@ -45,6 +47,9 @@ void BM_Autoplay(benchmark::State& state) {
         autoplay::AutoPlayer player(
             options, [&runtime](const engine::PlatformEvent& event) { runtime.postPlatformEvent(event); });
         runtime.launch(std::make_unique<GameApplication>());
+        // As the headless program runs, nothing is drawn; the second run walks the null renderer's draw
+        // pass too, as the tests' headless runs do.
+        runtime.setDrawingEnabled(drawn);
         while (!player.isFinished()) {
             player.Update();
             const auto start = std::chrono::steady_clock::now();
@@ -61,8 +66,10 @@ void BM_Autoplay(benchmark::State& state) {
         const double peak = static_cast<double>(autoplay::PeakResidentBytes()) / kMegabyte;
         const double median = tally.FrameQuantile(0.5);
         const double p99 = tally.FrameQuantile(0.99);
-        std::printf("autoplay %d floors, %ld turns, %d games in %.2f s\n", tally.floors(), tally.turns(),
-                    tally.games(), tally.seconds());
+        std::printf("autoplay %d floors, %ld turns, %d games in %.2f s, %s\n", tally.floors(), tally.turns(),
+                    tally.games(), tally.seconds(),
+                    drawn ? "with the null renderer's draw pass"
+                          : "as the headless program runs (no draw pass)");
         std::printf("  throughput %.0f turns/s (target >= %.0f): %s\n", turnsPerSecond, kTurnsPerSecond,
                     bench::verdict(turnsPerSecond >= kTurnsPerSecond));
         std::printf("  RSS first floor %.1f MB, last floor %.1f MB (target within 10 %%): %s\n", first, last,
@@ -76,7 +83,7 @@ void BM_Autoplay(benchmark::State& state) {
     }
     std::filesystem::remove_all(data);
 }
-BENCHMARK(BM_Autoplay)->Iterations(1)->Unit(benchmark::kSecond);
+BENCHMARK(BM_Autoplay)->Arg(0)->Arg(1)->Iterations(1)->Unit(benchmark::kSecond);
 
 } // namespace
 

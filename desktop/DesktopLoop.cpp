@@ -224,7 +224,9 @@ int runDesktop(const DesktopOptions& options, const InputScript& input, const Re
     runtime.setViewFactory(options.headless ? headlessFactory(options)
                                             : windowFactory(options, clock.isVirtual()));
     if (options.headless) {
+        // Nothing is seen or heard: no sound, and no draw pass on a renderer that would only count.
         engine::setAudio(std::make_unique<engine::NullAudio>(false));
+        runtime.setDrawingEnabled(false);
     } else {
         // The splash plays nothing: the device opens with the first sound, off the way to the first frame.
         engine::setAudio(std::make_unique<engine::LazyAudio>(

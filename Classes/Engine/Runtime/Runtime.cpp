@@ -179,7 +179,9 @@ void Runtime::runFrame(double dt) {
     if (displayStats_) {
         statsOverlay_.update(stats_, dt, policy_.visibleOrigin);
     }
-    draw();
+    if (drawingEnabled_) {
+        draw();
+    }
     ReleasePool::instance().drain();
 }
 
@@ -338,6 +340,7 @@ void Runtime::reset() {
     frameInterval_ = 1.0 / 60.0;
     animating_ = true;
     displayStats_ = false;
+    drawingEnabled_ = true;
     quitRequested_ = false;
     keepVisibleArea_ = false;
     frameCount_ = 0;

@@ -90,6 +90,11 @@ public:
     uint64_t getFrameCount() const { return frameCount_; }
     double now() const { return backend_->now(); }
 
+    // A run that nobody sees (the headless program) may skip the draw pass: the frame still runs its
+    // input, timers and actions, and the renderer hears of none of it. On by default.
+    void setDrawingEnabled(bool enabled) { drawingEnabled_ = enabled; }
+    bool isDrawingEnabled() const { return drawingEnabled_; }
+
     // --- Statistics overlay ---
     void setDisplayStats(bool display);
     bool isDisplayStats() const { return displayStats_; }
@@ -174,6 +179,7 @@ private:
     double frameInterval_ = 1.0 / 60.0;
     bool animating_ = true;
     bool displayStats_ = false;
+    bool drawingEnabled_ = true;
     bool quitRequested_ = false;
     bool keepVisibleArea_ = false;
     double lastFrameTime_ = 0.0;

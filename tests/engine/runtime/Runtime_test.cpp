@@ -179,6 +179,27 @@ TEST_F(RuntimeTest, AViewIsMadeThroughThePlatformsFactoryWithTheApplicationsAttr
     EXPECT_TRUE(logged("no render view could be made"));
 }
 
+// A run nobody sees still plays: timers and actions go on, the renderer hears of no frame.
+TEST_F(RuntimeTest, WithDrawingOffFramesRunButNothingIsDrawn) {
+    Scene* scene = runScene();
+    Sprite* box = Sprite::create();
+    box->setTextureRect(Rect(0, 0, 50, 50));
+    scene->addChild(box);
+    box->runAction(MoveBy::create(1.0f, ScreenPoint(100, 0)));
+    runtime().step(0.0);
+    const int presented = backend().presentedFrames();
+    runtime().setDrawingEnabled(false);
+    stepFrames(10, 0.05);
+    EXPECT_NEAR(box->getPosition().x, 50.0f, 0.01f);
+    EXPECT_EQ(backend().presentedFrames(), presented);
+    runtime().setDrawingEnabled(true);
+    runtime().step(0.05);
+    EXPECT_EQ(backend().presentedFrames(), presented + 1);
+    EXPECT_EQ(renderer().lastFrameQuads().size(), 1u);
+    runtime().reset();
+    EXPECT_TRUE(runtime().isDrawingEnabled());
+}
+
 TEST_F(RuntimeTest, TheChosenResolutionPolicyHoldsAcrossResizes) {
     runScene();
     runtime().setDesignResolutionSize(Size(640, 960), ResolutionPolicy::FixedWidth);
