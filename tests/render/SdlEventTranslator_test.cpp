@@ -88,6 +88,10 @@ const char* name(Kind kind) {
         return "foreground";
     case Kind::Quit:
         return "quit";
+    case Kind::KeyPressed:
+        return "key pressed";
+    case Kind::KeyReleased:
+        return "key released";
     }
     return "?";
 }
@@ -145,9 +149,9 @@ TEST(SdlEventTranslator, TurnsMouseAndFingersIntoOneTouchAndWindowChangesIntoLif
         {"resize and quit",
          {window(SDL_WINDOWEVENT_SIZE_CHANGED), quit()},
          {{Kind::FrameResized}, {Kind::Quit}}},
-        {"Ctrl+Q with either Ctrl quits; Q alone does not",
+        {"Ctrl+Q with either Ctrl quits; Q alone is a key",
          {keyDown(SDLK_q, KMOD_NONE), keyDown(SDLK_q, KMOD_LCTRL), keyDown(SDLK_q, KMOD_RCTRL | KMOD_SHIFT)},
-         {{Kind::Quit}, {Kind::Quit}}},
+         {{Kind::KeyPressed}, {Kind::Quit}, {Kind::Quit}}},
     };
     for (const Case& c : cases) {
         SCOPED_TRACE(c.name);
@@ -186,6 +190,63 @@ TEST(SdlEventTranslator, F11AndAltEnterToggleFullscreenOncePerPress) {
     SDL_Event released = keyDown(SDLK_F11, KMOD_NONE);
     released.type = SDL_KEYUP;
     EXPECT_FALSE(SdlEventTranslator::isFullscreenToggle(released));
+}
+
+TEST(SdlEventTranslator, KeysArriveByWhatIsPrintedOnThem) {
+    struct Case {
+        SDL_Keycode code;
+        Uint16 modifiers;
+        Key key;
+    };
+    const Case cases[] = {
+        {SDLK_a, KMOD_NONE, Key::A},
+        {SDLK_z, KMOD_NONE, Key::Z},
+        {SDLK_KP_1, KMOD_NONE, Key::Keypad1},
+        {SDLK_KP_9, KMOD_NONE, Key::Keypad9},
+        {SDLK_UP, KMOD_NONE, Key::Up},
+        {SDLK_RETURN, KMOD_NONE, Key::Enter},
+        {SDLK_KP_ENTER, KMOD_NONE, Key::Enter},
+        {SDLK_ESCAPE, KMOD_NONE, Key::Escape},
+        {SDLK_PAGEDOWN, KMOD_NONE, Key::PageDown},
+        {SDLK_GREATER, KMOD_NONE, Key::Greater},
+        {SDLK_PERIOD, KMOD_LSHIFT, Key::Greater},
+        {SDLK_s, KMOD_LCTRL | KMOD_RALT, Key::S},
+    };
+    for (const Case& c : cases) {
+        SdlEventTranslator translator;
+        std::vector<PlatformEvent> out;
+        SDL_Event up = keyDown(c.code, c.modifiers);
+        up.type = SDL_KEYUP;
+        translator.translate(keyDown(c.code, c.modifiers), kWindow, kPixels, out);
+        translator.translate(up, kWindow, kPixels, out);
+        ASSERT_EQ(out.size(), 2u) << SDL_GetKeyName(c.code);
+        EXPECT_EQ(out[0].kind, Kind::KeyPressed);
+        EXPECT_EQ(out[0].keyPress.key, c.key) << SDL_GetKeyName(c.code);
+        EXPECT_EQ(out[0].keyPress.shift, (c.modifiers & KMOD_SHIFT) != 0);
+        EXPECT_EQ(out[0].keyPress.ctrl, (c.modifiers & KMOD_CTRL) != 0);
+        EXPECT_EQ(out[0].keyPress.alt, (c.modifiers & KMOD_ALT) != 0);
+        EXPECT_EQ(out[1].kind, Kind::KeyReleased);
+        EXPECT_EQ(out[1].keyPress.key, c.key);
+    }
+    SdlEventTranslator translator;
+    std::vector<PlatformEvent> out;
+    SDL_Event held = keyDown(SDLK_w, KMOD_NONE);
+    held.key.repeat = 1;
+    translator.translate(held, kWindow, kPixels, out);
+    translator.translate(keyDown(SDLK_PERIOD, KMOD_NONE), kWindow, kPixels, out);
+    translator.translate(keyDown(SDLK_F5, KMOD_NONE), kWindow, kPixels, out);
+    ASSERT_EQ(out.size(), 1u) << "keys the game has no name for are not reported";
+    EXPECT_TRUE(out[0].keyPress.repeat);
+
+    // Shift let go before the key: the ">" still comes up.
+    out.clear();
+    SDL_Event released = keyDown(SDLK_PERIOD, KMOD_NONE);
+    released.type = SDL_KEYUP;
+    translator.translate(keyDown(SDLK_PERIOD, KMOD_LSHIFT), kWindow, kPixels, out);
+    translator.translate(released, kWindow, kPixels, out);
+    ASSERT_EQ(out.size(), 2u);
+    EXPECT_EQ(out[1].kind, Kind::KeyReleased);
+    EXPECT_EQ(out[1].keyPress.key, Key::Greater);
 }
 
 TEST(SdlEventTranslator, ResizeReportsTheDrawableSize) {

@@ -1,6 +1,7 @@
 #pragma once
 
 #include "Engine/Core/Types.h"
+#include "Engine/Input/Key.h"
 
 #include <string>
 #include <vector>
@@ -22,10 +23,13 @@ struct PlatformEvent {
         EnterBackground,
         EnterForeground,
         Quit,
+        KeyPressed, // `keyPress` says which
+        KeyReleased,
     };
     Kind kind = Kind::Quit;
     ScreenPoint pixel;
     Size size;
+    KeyPress keyPress = {};
 };
 
 // Everything platform-specific sits behind this interface: the window and its GL context, input,

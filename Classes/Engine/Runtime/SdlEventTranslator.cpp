@@ -9,6 +9,45 @@ ScreenPoint mouseToPixels(int x, int y, const Size& windowSize, const Size& fram
     return {static_cast<float>(x) * sx, static_cast<float>(y) * sy};
 }
 
+Key keyOf(const SDL_Keysym& key, bool pressed) {
+    const SDL_Keycode code = key.sym;
+    if (code >= SDLK_a && code <= SDLK_z) {
+        return static_cast<Key>(static_cast<int>(Key::A) + (code - SDLK_a));
+    }
+    if (code >= SDLK_KP_1 && code <= SDLK_KP_9) {
+        return static_cast<Key>(static_cast<int>(Key::Keypad1) + (code - SDLK_KP_1));
+    }
+    switch (code) {
+    case SDLK_UP:
+        return Key::Up;
+    case SDLK_DOWN:
+        return Key::Down;
+    case SDLK_LEFT:
+        return Key::Left;
+    case SDLK_RIGHT:
+        return Key::Right;
+    case SDLK_SPACE:
+        return Key::Space;
+    case SDLK_RETURN:
+    case SDLK_KP_ENTER:
+        return Key::Enter;
+    case SDLK_ESCAPE:
+        return Key::Escape;
+    case SDLK_PAGEUP:
+        return Key::PageUp;
+    case SDLK_PAGEDOWN:
+        return Key::PageDown;
+    case SDLK_GREATER:
+        return Key::Greater;
+    // Shift + "." on the common layouts. Its release counts whatever Shift does by then, or a ">"
+    // whose Shift came up first would stay held.
+    case SDLK_PERIOD:
+        return !pressed || (key.mod & KMOD_SHIFT) != 0 ? Key::Greater : Key::Unknown;
+    default:
+        return Key::Unknown;
+    }
+}
+
 ScreenPoint fingerToPixels(const SDL_TouchFingerEvent& finger, const Size& framePixels) {
     return {finger.x * framePixels.width, finger.y * framePixels.height};
 }
@@ -22,11 +61,25 @@ void SdlEventTranslator::translate(const SDL_Event& event, const Size& windowSiz
         out.push_back({PlatformEvent::Kind::Quit, {}, {}});
         break;
     case SDL_KEYDOWN:
+    case SDL_KEYUP: {
         // The desktop's usual way out, whatever the game is showing.
-        if (event.key.keysym.sym == SDLK_q && (event.key.keysym.mod & KMOD_CTRL) != 0) {
+        if (event.type == SDL_KEYDOWN && event.key.keysym.sym == SDLK_q &&
+            (event.key.keysym.mod & KMOD_CTRL) != 0) {
             out.push_back({PlatformEvent::Kind::Quit, {}, {}});
+            break;
+        }
+        const bool pressed = event.type == SDL_KEYDOWN;
+        const Key key = keyOf(event.key.keysym, pressed);
+        if (key != Key::Unknown) {
+            const Uint16 mod = event.key.keysym.mod;
+            PlatformEvent keyEvent;
+            keyEvent.kind = pressed ? PlatformEvent::Kind::KeyPressed : PlatformEvent::Kind::KeyReleased;
+            keyEvent.keyPress = {key, (mod & KMOD_SHIFT) != 0, (mod & KMOD_CTRL) != 0, (mod & KMOD_ALT) != 0,
+                                 event.key.repeat != 0};
+            out.push_back(keyEvent);
         }
         break;
+    }
     case SDL_WINDOWEVENT:
         translateWindowEvent(event.window, framePixels, out);
         break;

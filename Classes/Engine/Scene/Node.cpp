@@ -3,6 +3,7 @@
 #include "Engine/Action/Action.h"
 #include "Engine/Action/ActionRunner.h"
 #include "Engine/Core/Log.h"
+#include "Engine/Input/KeyListener.h"
 #include "Engine/Input/TouchListener.h"
 #include "Engine/Runtime/Runtime.h"
 #include "Engine/Scene/Component.h"
@@ -34,6 +35,9 @@ Node::~Node() {
         action->detachTarget();
     }
     for (Ref<TouchListener>& listener : listeners_) {
+        listener->setOwner(nullptr);
+    }
+    for (Ref<KeyListener>& listener : keyListeners_) {
         listener->setOwner(nullptr);
     }
     if (usesScheduler_) {
@@ -501,6 +505,25 @@ void Node::removeAllTouchListeners() {
         listener->setOwner(nullptr);
     }
     listeners_.clear();
+}
+
+// --- Keys ---
+
+void Node::addKeyListener(KeyListener* listener) {
+    if (!listener || listener->getOwner()) {
+        log("Node::addKeyListener: a null listener, or one that belongs to a node, refused");
+        return;
+    }
+    listener->setOwner(this);
+    keyListeners_.emplace_back(listener);
+}
+
+void Node::removeKeyListener(KeyListener* listener) {
+    auto it = std::find(keyListeners_.begin(), keyListeners_.end(), listener);
+    if (it != keyListeners_.end()) {
+        (*it)->setOwner(nullptr);
+        keyListeners_.erase(it);
+    }
 }
 
 // --- Drawing ---

@@ -13,6 +13,7 @@ namespace engine {
 class Action;
 class Component;
 class TouchListener;
+class KeyListener;
 struct DrawContext;
 
 // The element of the scene graph: a rectangle of content placed in its parent's space, with
@@ -144,6 +145,12 @@ public:
     void removeAllTouchListeners();
     const std::vector<Ref<TouchListener>>& getTouchListeners() const { return listeners_; }
 
+    // --- Keys ---
+    // The listener hears keys while this node is running and visible (with its ancestors).
+    void addKeyListener(KeyListener* listener);
+    void removeKeyListener(KeyListener* listener);
+    const std::vector<Ref<KeyListener>>& getKeyListeners() const { return keyListeners_; }
+
     // --- Drawing ---
     // Draws this subtree. `inherited` carries the parent's displayed opacity and colour when it
     // cascades them (else 255 and white).
@@ -198,6 +205,7 @@ private:
     std::vector<Ref<Component>> components_;
     std::vector<Ref<Action>> actions_;
     std::vector<Ref<TouchListener>> listeners_;
+    std::vector<Ref<KeyListener>> keyListeners_;
 };
 
 } // namespace engine
