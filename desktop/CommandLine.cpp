@@ -60,6 +60,12 @@ std::string usage() {
            "  --version            the version, then exit\n"
            "  --help               this text\n"
            "\n"
+           "Keys: Q W E / A S D or keypad 7 8 9 / 1 2 3 step or attack that way (Up / Down straight),\n"
+           "held they keep walking; Shift + a direction turns. Space or keypad 5 waits, > or Enter\n"
+           "takes the stairs. G the item underfoot, T darts, M map, L history, O options. Y / N answer\n"
+           "a question, Esc closes what is open (else the options). F11 or Alt+Enter fullscreen,\n"
+           "Ctrl+Q quits.\n"
+           "\n"
            "Files: the game's files are read from ../share/gloomhold beside the program unless\n"
            "--resources names a folder. Settings are kept in $GLOOMHOLD_DATA_DIR, else\n"
            "$XDG_DATA_HOME/gloomhold, else ~/.local/share/gloomhold.\n";

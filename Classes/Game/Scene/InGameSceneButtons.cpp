@@ -31,16 +31,22 @@ void InGameScene::onLogButtonClicked() {
     addChild(WLogWindow::create(), kWindowZOrder);
 }
 
-// The minimap over black until the next touch, which reaches nothing else.
+// The minimap over black until the next touch (or Esc, or M again), which reaches nothing else.
 void InGameScene::onMapButtonClicked() {
     engine::Sprite* backdrop = CreateBorder(GetVisibleSize(), engine::Color3B(0, 0, 0));
     backdrop->setPosition(CalcPosition(engine::ScreenPoint(), nullptr, eOriginPositionType::Center));
     addChild(backdrop, kWindowZOrder);
     m_miniMapLayer->setLocalZOrder(kMapViewZOrder);
     engine::Node* miniMap = m_miniMapLayer;
-    ListenToEveryTouch(backdrop, [backdrop, miniMap](engine::Touch*) {
+    const auto close = [backdrop, miniMap]() {
         miniMap->setLocalZOrder(kMiniMapZOrder);
         backdrop->removeFromParent();
+    };
+    ListenToEveryTouch(backdrop, [close](engine::Touch*) { close(); });
+    ListenToEveryKey(backdrop, [close](const engine::KeyPress& press) {
+        if (press.key == engine::Key::Escape || press.key == engine::Key::M) {
+            close();
+        }
     });
 }
 

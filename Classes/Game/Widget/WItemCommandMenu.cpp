@@ -71,6 +71,7 @@ void WItemCommandMenu::initializeTouchEvent() {
     AddSwallowingTouchListener(
         this, [this](engine::Touch* touch) { return onTouchBegan(touch); },
         [this](engine::Touch* touch) { onTouchEnded(touch); });
+    CloseOnEscape(this);
 }
 
 bool WItemCommandMenu::onTouchBegan(engine::Touch* touch) {

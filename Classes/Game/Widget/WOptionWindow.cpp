@@ -16,11 +16,18 @@
 
 namespace {
 
-const engine::Size kWindowSize(514.0f, 612.0f);
+const engine::Size kWindowSize(514.0f, 742.0f);
 const engine::Size kCaptionSize(220.0f, 40.0f);
 const engine::Size kRowSize(473.0f, 99.0f);
 constexpr float kCaptionTextSize = 30.0f;
 constexpr float kRowTextSize = 24.0f;
+constexpr float kKeyListTextSize = 17.0f;
+// The keyboard's keys, for a player at a desktop.
+const char* const kKeyList = "キー操作\n"
+                             "Q W E / A S D・テンキー: 移動・攻撃　Shift+方向: 向き\n"
+                             "Space・テンキー5: 待機　> / Enter: 階段\n"
+                             "G: 足元　T: ダーツ　M: マップ　L: ログ　O: オプション\n"
+                             "Y / N: はい / いいえ　Esc: 閉じる";
 
 // An opacity from the configuration, kept to what a byte holds: the slider turns it into one.
 float opacitySetting(const std::string& key, float defaultValue) {
@@ -73,6 +80,12 @@ void WOptionWindow::initializeLayout() {
     initializeSliders();
     m_giveupRow = createRow("GiveUpButtonIcon.png", "諦める", -394.0f, false);
     m_licenseRow = createRow("LicenseButtonIcon.png", "ライセンス", -509.0f, false);
+
+    engine::Label* keys = CreateInterfaceLabel(kKeyList, kKeyListTextSize, engine::Color3B(200, 210, 210));
+    keys->setAnchorPoint(engine::ScreenPoint(0.5f, 1.0f));
+    keys->setPosition(
+        CalcPosition(engine::ScreenPoint(0.0f, -582.0f), m_panel, eOriginPositionType::TopCenter));
+    m_panel->addChild(keys);
 }
 
 void WOptionWindow::initializeSliders() {
@@ -124,6 +137,11 @@ engine::Node* WOptionWindow::createRow(const char* icon, const char* caption, fl
 
 void WOptionWindow::initializeTouchEvent() {
     ListenToEveryTouch(this, [this](engine::Touch* touch) { onTouchEnded(touch); });
+    ListenToEveryKey(this, [this](const engine::KeyPress& press) {
+        if (press.key == engine::Key::Escape) {
+            close();
+        }
+    });
 }
 
 // The right end of the slider is the fastest walk: the fewest seconds per action.

@@ -1,5 +1,6 @@
 #include "Game/Widget/WidgetParts.h"
 
+#include "Engine/Input/KeyListener.h"
 #include "Engine/Input/TouchListener.h"
 #include "Engine/Scene/Label.h"
 #include "Engine/Scene/Sprite.h"
@@ -63,6 +64,25 @@ void AddSwallowingTouchListener(engine::Node* widget, std::function<bool(engine:
 void ListenToEveryTouch(engine::Node* node, std::function<void(engine::Touch*)> onEnded) {
     AddSwallowingTouchListener(
         node, [](engine::Touch*) { return true; }, std::move(onEnded));
+}
+
+void ListenToEveryKey(engine::Node* node, std::function<void(const engine::KeyPress&)> onPressed) {
+    engine::KeyListener* listener = engine::KeyListener::create();
+    listener->onKeyPressed = [onPressed = std::move(onPressed)](const engine::KeyPress& press) {
+        if (onPressed && !press.repeat) {
+            onPressed(press);
+        }
+        return true;
+    };
+    node->addKeyListener(listener);
+}
+
+void CloseOnEscape(engine::Node* node) {
+    ListenToEveryKey(node, [node](const engine::KeyPress& press) {
+        if (press.key == engine::Key::Escape) {
+            node->removeFromParent();
+        }
+    });
 }
 
 void PlayConfirmSound() {

@@ -1,6 +1,7 @@
 #pragma once
 
 #include "Engine/Core/Types.h"
+#include "Engine/Input/Key.h"
 #include "Game/GameFunctions.h"
 
 #include <functional>
@@ -48,6 +49,13 @@ void AddSwallowingTouchListener(engine::Node* widget, std::function<bool(engine:
 // A swallowing listener on the node that claims every touch and hands its release on (when
 // `onEnded` is given): nothing below the node hears a finger while it exists.
 void ListenToEveryTouch(engine::Node* node, std::function<void(engine::Touch*)> onEnded);
+
+// A key listener on the node that takes every key (and keeps it from the nodes below) and hands
+// its presses on, the system's repeats excepted: no key reaches the dungeon while the node exists.
+void ListenToEveryKey(engine::Node* node, std::function<void(const engine::KeyPress&)> onPressed);
+
+// Every key for the node (ListenToEveryKey); Esc removes it.
+void CloseOnEscape(engine::Node* node);
 
 // The confirm sound of a button press that does something; silent outside the in-game scene.
 void PlayConfirmSound();
