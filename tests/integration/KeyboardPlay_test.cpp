@@ -2,11 +2,14 @@
 // and the title, a floor walked, fought, looted and left, and Esc closing what is open, topmost first.
 #include "Engine/Input/Key.h"
 #include "Engine/Runtime/Runtime.h"
+#include "Engine/Scene/Label.h"
 #include "Game/GameFunctions.h"
 #include "Game/Object/Map.h"
 #include "Game/Scene/GameApplication.h"
 #include "Game/Scene/SplashScene.h"
 #include "Game/Scene/TitleScene.h"
+#include "Game/Widget/WInventory.h"
+#include "Game/Widget/WInventoryList.h"
 #include "Game/Widget/WItemCommandMenu.h"
 #include "Game/Widget/WLicenseWindow.h"
 #include "Game/Widget/WLogWindow.h"
@@ -14,6 +17,7 @@
 #include "Game/Widget/WOptionWindow.h"
 #include "integration/RunWorld.h"
 
+#include <algorithm>
 #include <map>
 
 using engine::Key;
@@ -43,6 +47,44 @@ protected:
         const Key key = letterToward(neighbour);
         ASSERT_NE(key, Key::Unknown);
         hitKey(key);
+    }
+    // Opens the drawer and walks its highlight to the slot of that item: Page Down to its page,
+    // then right and down from the page's first slot, which the first move shows.
+    void highlightInDrawer(const tUUID& item) {
+        std::vector<tUUID> slots;
+        player()->GetAllItemIds(slots);
+        const auto found = std::find(slots.begin(), slots.end(), item);
+        ASSERT_NE(found, slots.end());
+        const int slot = static_cast<int>(found - slots.begin());
+        hitKey(Key::I);
+        stepSeconds(0.3);
+        ASSERT_FALSE(onScreen<WInventory>()->isClosed());
+        if (slot >= WInventoryList::kItemsPerPage) {
+            hitKey(Key::PageDown);
+        }
+        hitKey(Key::Right); // shows the highlight on the page's first slot
+        const int onPage = slot % WInventoryList::kItemsPerPage;
+        for (int i = 0; i < onPage % WInventoryList::kColumns; ++i) {
+            hitKey(Key::Right);
+        }
+        for (int i = 0; i < onPage / WInventoryList::kColumns; ++i) {
+            hitKey(Key::Down);
+        }
+        ASSERT_EQ(onScreen<WInventory>()->getList()->getHighlightedIndex(), slot);
+    }
+    // Moves the open menu's highlight from the top down to the command and chooses it with Enter.
+    void chooseInMenu(const std::string& command) {
+        WItemCommandMenu* menu = onScreen<WItemCommandMenu>();
+        ASSERT_NE(menu, nullptr);
+        const std::vector<std::string>& shown = menu->getShownCommands();
+        const auto found = std::find(shown.begin(), shown.end(), command);
+        ASSERT_NE(found, shown.end()) << command;
+        EXPECT_EQ(menu->getHighlightedIndex(), 0);
+        for (auto at = shown.begin(); at != found; ++at) {
+            hitKey(Key::Down);
+        }
+        ASSERT_EQ(menu->getHighlightedIndex(), found - shown.begin());
+        hitKey(Key::Enter);
     }
     void enterDungeonByKeys() {
         engine::Runtime::instance().launch(std::make_unique<GameApplication>());
@@ -82,6 +124,17 @@ TEST_F(KeyboardPlayTest, AFloorPlayedByKeysAloneWalksFightsLootsAndGoesDown) {
     stepToward(lootCell);
     ASSERT_TRUE(stepUntilIdle());
     EXPECT_TRUE(player()->hasItem(potion)) << "stepped on, it is picked up";
+
+    const float fullHp = player()->GetParameterValue("HP");
+    player()->UpdateParameterValue("HP", Actor::eParamOperator::Subtract, fullHp - 1.0f);
+    highlightInDrawer(potion);
+    hitKey(Key::Enter); // the highlighted item's menu
+    chooseInMenu("DRINK");
+    stepSeconds(0.4); // the drawer slides shut before the command goes out
+    ASSERT_TRUE(stepUntilIdle());
+    EXPECT_TRUE(onScreen<WInventory>()->isClosed());
+    EXPECT_FALSE(player()->hasItem(potion)) << "drunk";
+    EXPECT_GT(player()->GetParameterValue("HP"), 1.0f) << "and it healed";
 
     const Vec2i stairs = stairsCell();
     teleport(player(), freeNeighbour(stairs));
@@ -142,6 +195,78 @@ TEST_F(KeyboardPlayTest, EscClosesTheTopmostWindowFirstAndWithNothingOpenOpensTh
     EXPECT_EQ(onScreen<WOptionWindow>(), nullptr);
 }
 
+TEST_F(KeyboardPlayTest, TheOpenDrawerTakesTheKeysAndEscClosesWhatLiesOverItFirst) {
+    enterDungeonByKeys();
+    WInventory* drawer = onScreen<WInventory>();
+    WInventoryList* list = drawer->getList();
+    hitKey(Key::I);
+    stepSeconds(0.3);
+    ASSERT_FALSE(drawer->isClosed());
+    const Vec2i from = cell();
+    hitKey(Key::S);
+    hitKey(Key::Space);
+    stepSeconds(1.0);
+    EXPECT_EQ(cell(), from) << "the player does not walk under the open drawer";
+    EXPECT_EQ(manager()->GetTurnNumber(), 1);
+    EXPECT_EQ(list->getHighlightedIndex(), 0) << "the first move shows the highlight";
+    hitKey(Key::D);
+    hitKey(Key::Down);
+    hitKey(Key::Down);
+    hitKey(Key::Down);
+    EXPECT_EQ(list->getHighlightedIndex(), 9) << "it stops at the bottom row";
+    hitKey(Key::PageDown);
+    EXPECT_EQ(list->getCurrentPage(), 1);
+    EXPECT_EQ(drawer->getPageLabel()->getString(), "2/2");
+    EXPECT_EQ(list->getHighlightedIndex(), 21);
+    hitKey(Key::PageDown);
+    EXPECT_EQ(list->getCurrentPage(), 1);
+    hitKey(Key::PageUp);
+    EXPECT_EQ(list->getCurrentPage(), 0);
+    hitKey(Key::Enter);
+    EXPECT_EQ(onScreen<WItemCommandMenu>(), nullptr) << "an empty slot has no menu";
+
+    hitKey(Key::O);
+    WOptionWindow* options = onScreen<WOptionWindow>();
+    ASSERT_NE(options, nullptr);
+    hitKey(Key::Escape);
+    EXPECT_EQ(onScreen<WOptionWindow>(), nullptr);
+    EXPECT_FALSE(drawer->isClosed());
+    hitKey(Key::Escape);
+    stepSeconds(0.3);
+    EXPECT_TRUE(drawer->isClosed());
+    hitKey(Key::I);
+    stepSeconds(0.3);
+    hitKey(Key::I);
+    stepSeconds(0.3);
+    EXPECT_TRUE(drawer->isClosed()) << "I closes it again";
+}
+
+TEST_F(KeyboardPlayTest, LeftAndRightMoveTheHighlightedSliderOfTheOptions) {
+    enterDungeonByKeys();
+    hitKey(Key::O);
+    WOptionWindow* options = onScreen<WOptionWindow>();
+    ASSERT_NE(options, nullptr);
+    WOptionWindow::Slider* speed = options->getActionSpeedSlider();
+    WOptionWindow::Slider* opacity = options->getOpacitySlider();
+    const float speedBefore = speed->getValue();
+    const float secondsBefore = manager()->GetActionSecond();
+    hitKey(Key::Right);
+    EXPECT_EQ(options->getHighlightedSlider(), speed);
+    EXPECT_NEAR(speed->getValue(), speedBefore + 0.1f, 1e-4f) << "one of its eleven positions";
+    EXPECT_LT(manager()->GetActionSecond(), secondsBefore) << "faster";
+    hitKey(Key::Down);
+    EXPECT_EQ(options->getHighlightedSlider(), opacity);
+    const float opacityBefore = opacity->getValue();
+    hitKey(Key::Left);
+    EXPECT_NEAR(opacity->getValue(), opacityBefore - 0.1f, 1e-2f);
+    for (int i = 0; i < 12; ++i) {
+        hitKey(Key::Left);
+    }
+    EXPECT_EQ(opacity->getValue(), 0.0f) << "it stops at the end";
+    hitKey(Key::Up);
+    EXPECT_EQ(options->getHighlightedSlider(), speed);
+}
+
 TEST_F(KeyboardPlayTest, TheMapViewTakesEveryKeyUntilEscOrMAgain) {
     enterDungeonByKeys();
     engine::Node* miniMap = dungeon()->getMiniMapLayer();
@@ -156,6 +281,17 @@ TEST_F(KeyboardPlayTest, TheMapViewTakesEveryKeyUntilEscOrMAgain) {
         hitKey(closing);
         EXPECT_EQ(miniMap->getLocalZOrder(), InGameScene::kMiniMapZOrder);
     }
+}
+
+TEST_F(KeyboardPlayTest, GOpensTheFootMenuWithItsHighlightAndEnterChoosesTheCommand) {
+    enterDungeonByKeys();
+    hitKey(Key::G);
+    EXPECT_EQ(onScreen<WItemCommandMenu>(), nullptr) << "nothing lies underfoot";
+    const tUUID potion = manager()->GetMapInstance()->createNewItem(cell(), "3001", 1, 0);
+    hitKey(Key::G);
+    chooseInMenu("PICKUP");
+    ASSERT_TRUE(stepUntilIdle());
+    EXPECT_TRUE(player()->hasItem(potion));
 }
 
 TEST_F(KeyboardPlayTest, TThrowsTheDartsCarried) {

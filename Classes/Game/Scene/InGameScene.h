@@ -11,6 +11,7 @@
 
 class GameManager;
 class WInGameOutro;
+class WItemCommandMenu;
 class WInventory;
 
 // The dungeon screen. It makes the game manager (the run itself) and gives it the sheets and
@@ -40,7 +41,8 @@ public:
 
     void onLogButtonClicked();
     void onMapButtonClicked();
-    void onFootButtonClicked();
+    // The menu opened, or null when nothing lies underfoot.
+    WItemCommandMenu* onFootButtonClicked();
     void onShortcutButtonClicked();
     void onOptionButtonClicked();
     void onLicenseButtonClicked();

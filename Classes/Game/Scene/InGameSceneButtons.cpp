@@ -50,7 +50,7 @@ void InGameScene::onMapButtonClicked() {
     });
 }
 
-void InGameScene::onFootButtonClicked() {
+WItemCommandMenu* InGameScene::onFootButtonClicked() {
     Actor* player = m_gameManager->GetActor(0);
     Map* map = m_gameManager->GetMapInstance();
     tMapItemData lying;
@@ -59,7 +59,7 @@ void InGameScene::onFootButtonClicked() {
     if (!player || !map || !map->GetItem(lying, player->GetCurrentIndex()) ||
         !m_gameManager->GetItem(item, lying.uuid) ||
         !GameInstance::getInstance()->FindItemDataById(kind, item.itemId)) {
-        return;
+        return nullptr;
     }
     WItemCommandMenu* menu = WItemCommandMenu::create();
     menu->setAnchorPoint(engine::ScreenPoint(0.5f, 0.0f));
@@ -71,6 +71,7 @@ void InGameScene::onFootButtonClicked() {
         m_gameManager->ExecItemCommandRequestedEvent(0, uuid, command);
     });
     addChild(menu, kCommandMenuZOrder);
+    return menu;
 }
 
 // The first darts the player carries are thrown; without darts nothing happens.

@@ -4,6 +4,7 @@
 #include "Game/Scene/InGameScene.h"
 
 #include "Engine/Input/KeyListener.h"
+#include "Game/Widget/WItemCommandMenu.h"
 
 using engine::Key;
 
@@ -19,7 +20,9 @@ bool InGameScene::onKeyPressed(const engine::KeyPress& press) {
     }
     switch (press.key) {
     case Key::G:
-        onFootButtonClicked();
+        if (WItemCommandMenu* menu = onFootButtonClicked()) {
+            menu->HighlightFirstCommand();
+        }
         return true;
     case Key::T:
         onShortcutButtonClicked();

@@ -8,6 +8,12 @@
 
 #include <utility>
 
+namespace {
+
+constexpr uint8_t kKeyHighlightOpacity = 70;
+
+} // namespace
+
 engine::Label* CreateInterfaceLabel(const std::string& text, float fontSize, const engine::Color3B& color) {
     engine::Label* label = engine::Label::create(text, kInterfaceFontFile, fontSize);
     label->setTextColor(color);
@@ -83,6 +89,43 @@ void CloseOnEscape(engine::Node* node) {
             node->removeFromParent();
         }
     });
+}
+
+int KeyStepAcross(engine::Key key) {
+    switch (key) {
+    case engine::Key::Left:
+    case engine::Key::A:
+    case engine::Key::Keypad4:
+        return -1;
+    case engine::Key::Right:
+    case engine::Key::D:
+    case engine::Key::Keypad6:
+        return 1;
+    default:
+        return 0;
+    }
+}
+
+int KeyStepDown(engine::Key key) {
+    switch (key) {
+    case engine::Key::Up:
+    case engine::Key::W:
+    case engine::Key::Keypad8:
+        return -1;
+    case engine::Key::Down:
+    case engine::Key::S:
+    case engine::Key::Keypad2:
+        return 1;
+    default:
+        return 0;
+    }
+}
+
+engine::Sprite* CreateKeyHighlight(const engine::Size& size) {
+    engine::Sprite* highlight = CreateBorder(size, engine::Color3B::white());
+    highlight->setOpacity(kKeyHighlightOpacity);
+    highlight->setAnchorPoint(engine::ScreenPoint(0.0f, 0.0f));
+    return highlight;
 }
 
 void PlayConfirmSound() {

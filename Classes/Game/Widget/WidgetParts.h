@@ -57,5 +57,13 @@ void ListenToEveryKey(engine::Node* node, std::function<void(const engine::KeyPr
 // Every key for the node (ListenToEveryKey); Esc removes it.
 void CloseOnEscape(engine::Node* node);
 
+// The keys that move a highlight over slots, rows or buttons: -1, 0 or +1 to the right (Left, A,
+// keypad 4 / Right, D, keypad 6) and downwards (Up, W, keypad 8 / Down, S, keypad 2).
+int KeyStepAcross(engine::Key key);
+int KeyStepDown(engine::Key key);
+// The keyboard's highlight laid over a slot, a row or a button: white, faint enough to read through,
+// anchored at its bottom left.
+engine::Sprite* CreateKeyHighlight(const engine::Size& size);
+
 // The confirm sound of a button press that does something; silent outside the in-game scene.
 void PlayConfirmSound();
