@@ -66,6 +66,8 @@ std::string usage() {
            "Page Down and Enter inside; Up / Down and Enter in a menu), M map, L history, O options\n"
            "(Left / Right move a slider). Y / N answer a question, Esc closes what is open (else the\n"
            "options). F11 or Alt+Enter fullscreen, Ctrl+Q quits.\n"
+           "Gamepad: the left stick or the d-pad walks, A confirms or waits, B goes back, X the item\n"
+           "underfoot, Y the items, the shoulders turn its pages.\n"
            "\n"
            "Files: the game's files are read from ../share/gloomhold beside the program unless\n"
            "--resources names a folder. Settings are kept in $GLOOMHOLD_DATA_DIR, else\n"

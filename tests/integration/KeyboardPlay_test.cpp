@@ -294,6 +294,50 @@ TEST_F(KeyboardPlayTest, GOpensTheFootMenuWithItsHighlightAndEnterChoosesTheComm
     EXPECT_TRUE(player()->hasItem(potion));
 }
 
+// The pad's buttons: Y the drawer, the d-pad its highlight, the shoulders its pages, A to confirm,
+// B to go back, X the foot menu; A answers the stairs' question yes.
+TEST_F(KeyboardPlayTest, ThePadsButtonsDriveTheDrawerTheMenusAndTheQuestion) {
+    enterDungeonByKeys();
+    WInventory* drawer = onScreen<WInventory>();
+    const tUUID potion = manager()->CreateItem("3001", 1, 0);
+    player()->AddItem(potion);
+    manager()->InventoryChangedEvent(0);
+    hitKey(Key::PadY);
+    stepSeconds(0.3);
+    ASSERT_FALSE(drawer->isClosed());
+    hitKey(Key::PadRightShoulder);
+    EXPECT_EQ(drawer->getList()->getCurrentPage(), 1);
+    hitKey(Key::PadLeftShoulder);
+    EXPECT_EQ(drawer->getList()->getCurrentPage(), 0);
+    hitKey(Key::PadDown); // shows the highlight on the first slot
+    std::vector<tUUID> slots;
+    player()->GetAllItemIds(slots);
+    ASSERT_EQ(slots.front(), potion) << "the first slot";
+    hitKey(Key::PadA);
+    ASSERT_NE(onScreen<WItemCommandMenu>(), nullptr);
+    hitKey(Key::PadB);
+    EXPECT_EQ(onScreen<WItemCommandMenu>(), nullptr);
+    EXPECT_FALSE(drawer->isClosed()) << "B closed only the menu";
+    hitKey(Key::PadB);
+    stepSeconds(0.3);
+    EXPECT_TRUE(drawer->isClosed());
+    EXPECT_EQ(onScreen<WOptionWindow>(), nullptr) << "B with nothing open opens nothing";
+    hitKey(Key::PadB);
+    EXPECT_EQ(onScreen<WOptionWindow>(), nullptr);
+
+    manager()->GetMapInstance()->createNewItem(cell(), "3001", 1, 0);
+    hitKey(Key::PadX);
+    ASSERT_NE(onScreen<WItemCommandMenu>(), nullptr);
+    hitKey(Key::PadB);
+    EXPECT_EQ(onScreen<WItemCommandMenu>(), nullptr);
+
+    teleport(player(), stairsCell());
+    hitKey(Key::Enter);
+    ASSERT_NE(onScreen<WModalDialog>(), nullptr);
+    hitKey(Key::PadA);
+    ASSERT_TRUE(stepUntil([this]() { return manager()->GetCurrentFloor() == 2; }, 3.0));
+}
+
 TEST_F(KeyboardPlayTest, TThrowsTheDartsCarried) {
     enterDungeonByKeys();
     hitKey(Key::T);

@@ -92,6 +92,8 @@ const char* name(Kind kind) {
         return "key pressed";
     case Kind::KeyReleased:
         return "key released";
+    case Kind::StickMoved:
+        return "stick moved";
     }
     return "?";
 }
@@ -255,6 +257,67 @@ TEST(SdlEventTranslator, ResizeReportsTheDrawableSize) {
     translator.translate(window(SDL_WINDOWEVENT_SIZE_CHANGED), Size(600, 800), Size(1200, 1600), out);
     ASSERT_EQ(out.size(), 1u);
     EXPECT_EQ(out[0].size, Size(1200, 1600));
+}
+
+SDL_Event padButton(Uint8 button, bool down) {
+    SDL_Event e{};
+    e.type = down ? SDL_CONTROLLERBUTTONDOWN : SDL_CONTROLLERBUTTONUP;
+    e.cbutton.button = button;
+    return e;
+}
+
+SDL_Event padAxis(Uint8 axis, Sint16 value) {
+    SDL_Event e{};
+    e.type = SDL_CONTROLLERAXISMOTION;
+    e.caxis.axis = axis;
+    e.caxis.value = value;
+    return e;
+}
+
+TEST(SdlEventTranslator, PadButtonsArriveAsKeysAndTheLeftStickUpIsPositive) {
+    SdlEventTranslator translator;
+    std::vector<PlatformEvent> out;
+    translator.translate(padButton(SDL_CONTROLLER_BUTTON_A, true), kWindow, kPixels, out);
+    translator.translate(padButton(SDL_CONTROLLER_BUTTON_A, true), kWindow, kPixels, out); // a second pad's
+    translator.translate(padButton(SDL_CONTROLLER_BUTTON_LEFTSHOULDER, true), kWindow, kPixels, out);
+    translator.translate(padButton(SDL_CONTROLLER_BUTTON_A, false), kWindow, kPixels, out);
+    translator.translate(padButton(SDL_CONTROLLER_BUTTON_GUIDE, true), kWindow, kPixels, out);
+    ASSERT_EQ(out.size(), 3u);
+    EXPECT_EQ(out[0].kind, Kind::KeyPressed);
+    EXPECT_EQ(out[0].keyPress.key, Key::PadA);
+    EXPECT_EQ(out[1].keyPress.key, Key::PadLeftShoulder);
+    EXPECT_EQ(out[2].kind, Kind::KeyReleased);
+    EXPECT_EQ(out[2].keyPress.key, Key::PadA);
+
+    out.clear();
+    translator.translate(padAxis(SDL_CONTROLLER_AXIS_LEFTX, 3000), kWindow, kPixels, out);
+    EXPECT_TRUE(out.empty()) << "inside the dead zone the stick is at rest";
+    translator.translate(padAxis(SDL_CONTROLLER_AXIS_LEFTY, -32768), kWindow, kPixels, out);
+    ASSERT_EQ(out.size(), 1u);
+    EXPECT_EQ(out[0].kind, Kind::StickMoved);
+    EXPECT_NEAR(out[0].stick.x, 3000.0f / 32767.0f, 1e-5f);
+    EXPECT_EQ(out[0].stick.y, 1.0f) << "pushed away, kept to the end";
+    translator.translate(padAxis(SDL_CONTROLLER_AXIS_RIGHTX, 20000), kWindow, kPixels, out);
+    EXPECT_EQ(out.size(), 1u) << "the right stick is not read";
+}
+
+TEST(SdlEventTranslator, APadPulledOutLetsGoOfItsButtonsAndItsStick) {
+    SdlEventTranslator translator;
+    std::vector<PlatformEvent> out;
+    translator.translate(padButton(SDL_CONTROLLER_BUTTON_DPAD_UP, true), kWindow, kPixels, out);
+    translator.translate(padAxis(SDL_CONTROLLER_AXIS_LEFTX, 30000), kWindow, kPixels, out);
+    out.clear();
+    SDL_Event removed{};
+    removed.type = SDL_CONTROLLERDEVICEREMOVED;
+    translator.translate(removed, kWindow, kPixels, out);
+    ASSERT_EQ(out.size(), 2u);
+    EXPECT_EQ(out[0].kind, Kind::KeyReleased);
+    EXPECT_EQ(out[0].keyPress.key, Key::PadUp);
+    EXPECT_EQ(out[1].kind, Kind::StickMoved);
+    EXPECT_EQ(out[1].stick, ScreenPoint());
+    out.clear();
+    translator.translate(removed, kWindow, kPixels, out);
+    EXPECT_TRUE(out.empty()) << "a second pad pulled out has nothing left to let go";
 }
 
 } // namespace

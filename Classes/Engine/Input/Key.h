@@ -2,7 +2,8 @@
 
 namespace engine {
 
-// The keys the platform reports, by what is printed on them; a key not listed is Unknown.
+// The keys the platform reports, by what is printed on them, and a gamepad's buttons; a key not
+// listed is Unknown.
 enum class Key {
     Unknown,
     A,
@@ -50,6 +51,17 @@ enum class Key {
     PageUp,
     PageDown,
     Greater, // ">", however the layout makes it
+    // A gamepad's buttons, by their place on a standard pad (SDL's game-controller layout).
+    PadA,
+    PadB,
+    PadX,
+    PadY,
+    PadLeftShoulder,
+    PadRightShoulder,
+    PadUp,
+    PadDown,
+    PadLeft,
+    PadRight,
 };
 
 struct KeyPress {

@@ -1,6 +1,7 @@
 #pragma once
 
 #include "Engine/Core/Object.h"
+#include "Engine/Core/Types.h"
 #include "Engine/Input/Key.h"
 
 #include <functional>
@@ -17,12 +18,17 @@ class KeyListener : public Object {
 public:
     using PressHandler = std::function<bool(const KeyPress&)>;
     using ReleaseHandler = std::function<void(Key)>;
+    // A gamepad's left stick, x right and y up, each from -1 to 1; (0, 0) at rest.
+    using StickHandler = std::function<bool(const ScreenPoint&)>;
 
     static KeyListener* create();
     bool init() { return true; }
 
     PressHandler onKeyPressed;
     ReleaseHandler onKeyReleased;
+    // Asked as a press is, when the stick leaves its rest; the listener that takes it hears every
+    // move until the stick is back at rest, that last one included.
+    StickHandler onStickMoved;
 
     // A disabled listener hears nothing.
     void setEnabled(bool enabled) { enabled_ = enabled; }

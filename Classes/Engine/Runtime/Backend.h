@@ -25,11 +25,13 @@ struct PlatformEvent {
         Quit,
         KeyPressed, // `keyPress` says which
         KeyReleased,
+        StickMoved, // `stick` holds the left stick: x right, y up, each from -1 to 1
     };
     Kind kind = Kind::Quit;
     ScreenPoint pixel;
     Size size;
     KeyPress keyPress = {};
+    ScreenPoint stick = ScreenPoint();
 };
 
 // Everything platform-specific sits behind this interface: the window and its GL context, input,

@@ -220,6 +220,9 @@ void Runtime::handlePlatformEvents() {
         case PlatformEvent::Kind::KeyReleased:
             keys_.push_back(event);
             break;
+        case PlatformEvent::Kind::StickMoved:
+            injectStickMoved(event.stick);
+            break;
         }
     }
 }
@@ -242,6 +245,15 @@ void Runtime::injectKeyReleased(Key key) {
     keys_.push_back(event);
 }
 
+// A pad that reports nonsense (NaN, beyond the ends) is read as at rest or at its end.
+void Runtime::injectStickMoved(const ScreenPoint& stick) {
+    const auto axis = [](float value) { return std::isnan(value) ? 0.0f : std::clamp(value, -1.0f, 1.0f); };
+    PlatformEvent event;
+    event.kind = PlatformEvent::Kind::StickMoved;
+    event.stick = ScreenPoint(axis(stick.x), axis(stick.y));
+    keys_.push_back(event);
+}
+
 void Runtime::dispatchInput() {
     // Handlers may queue more touches (tests do); those wait for the next frame.
     std::vector<PendingTouch> touches;
@@ -254,6 +266,8 @@ void Runtime::dispatchInput() {
     for (const PlatformEvent& key : keys) {
         if (key.kind == PlatformEvent::Kind::KeyPressed) {
             keyDispatcher_.pressed(key.keyPress, running_.get());
+        } else if (key.kind == PlatformEvent::Kind::StickMoved) {
+            keyDispatcher_.stickMoved(key.stick, running_.get());
         } else {
             keyDispatcher_.released(key.keyPress.key);
         }

@@ -137,6 +137,8 @@ public:
     // touches.
     void injectKeyPressed(const KeyPress& press);
     void injectKeyReleased(Key key);
+    // A gamepad's left stick (x right, y up); NaN reads as 0 and values beyond ±1 as ±1.
+    void injectStickMoved(const ScreenPoint& stick);
 
     // The end of a run (and of every test): drops the scene, timers, actions and pending touches,
     // then the application, restores every default (headless back end included) and drains the
@@ -173,7 +175,7 @@ private:
     ActionRunner actionRunner_;
     TouchDispatcher touchDispatcher_;
     KeyDispatcher keyDispatcher_;
-    std::vector<PlatformEvent> keys_; // read this frame, dispatched with its touches
+    std::vector<PlatformEvent> keys_; // keys and the stick, read this frame, dispatched after its touches
     std::vector<PendingTouch> touches_;
     std::vector<PlatformEvent> events_;
     std::vector<PlatformEvent> postedEvents_;

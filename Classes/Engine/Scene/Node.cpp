@@ -3,6 +3,7 @@
 #include "Engine/Action/Action.h"
 #include "Engine/Action/ActionRunner.h"
 #include "Engine/Core/Log.h"
+#include "Engine/Input/KeyDispatcher.h"
 #include "Engine/Input/KeyListener.h"
 #include "Engine/Input/TouchListener.h"
 #include "Engine/Runtime/Runtime.h"
@@ -39,6 +40,9 @@ Node::~Node() {
     }
     for (Ref<KeyListener>& listener : keyListeners_) {
         listener->setOwner(nullptr);
+    }
+    if (!keyListeners_.empty()) {
+        KeyDispatcher::forgetListening(this);
     }
     if (usesScheduler_) {
         scheduler().unscheduleAll(this);
@@ -515,6 +519,9 @@ void Node::addKeyListener(KeyListener* listener) {
         return;
     }
     listener->setOwner(this);
+    if (keyListeners_.empty()) {
+        KeyDispatcher::noteListening(this);
+    }
     keyListeners_.emplace_back(listener);
 }
 
@@ -523,6 +530,9 @@ void Node::removeKeyListener(KeyListener* listener) {
     if (it != keyListeners_.end()) {
         (*it)->setOwner(nullptr);
         keyListeners_.erase(it);
+        if (keyListeners_.empty()) {
+            KeyDispatcher::forgetListening(this);
+        }
     }
 }
 

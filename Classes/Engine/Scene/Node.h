@@ -53,6 +53,8 @@ public:
 
     void setLocalZOrder(int z);
     int getLocalZOrder() const { return localZ_; }
+    // Among siblings of one z-order, the one added later is drawn later.
+    uint64_t getArrivalOrder() const { return arrival_; }
     void setName(const std::string& name) { name_ = name; }
     const std::string& getName() const { return name_; }
 

@@ -44,7 +44,7 @@ void InGameScene::onMapButtonClicked() {
     };
     ListenToEveryTouch(backdrop, [close](engine::Touch*) { close(); });
     ListenToEveryKey(backdrop, [close](const engine::KeyPress& press) {
-        if (press.key == engine::Key::Escape || press.key == engine::Key::M) {
+        if (IsBackKey(press.key) || press.key == engine::Key::M) {
             close();
         }
     });

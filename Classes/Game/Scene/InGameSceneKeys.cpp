@@ -1,6 +1,7 @@
 // The dungeon screen's keys: each opens what its button opens. The player's own keys (steps, the
 // wait, the stairs) belong to its control, and every window over the screen takes the keys while it
-// is open, so Esc reaches this only with nothing open, and then opens the options.
+// is open, so Esc reaches this only with nothing open, and then opens the options. The pad's X
+// is G.
 #include "Game/Scene/InGameScene.h"
 
 #include "Engine/Input/KeyListener.h"
@@ -20,6 +21,7 @@ bool InGameScene::onKeyPressed(const engine::KeyPress& press) {
     }
     switch (press.key) {
     case Key::G:
+    case Key::PadX:
         if (WItemCommandMenu* menu = onFootButtonClicked()) {
             menu->HighlightFirstCommand();
         }

@@ -254,12 +254,15 @@ void WInventory::onCommandChosen(const tUUID& item, const std::string& command) 
 void WInventory::initializeKeyEvent() {
     engine::KeyListener* listener = engine::KeyListener::create();
     listener->onKeyPressed = [this](const engine::KeyPress& press) { return onKeyPressed(press); };
+    // Open, the drawer keeps the stick from the player, who would walk under it.
+    listener->onStickMoved = [this](const engine::ScreenPoint&) { return !m_closed; };
     addKeyListener(listener);
 }
 
 bool WInventory::onKeyPressed(const engine::KeyPress& press) {
+    const bool toggle = press.key == engine::Key::I || press.key == engine::Key::PadY;
     if (m_closed) {
-        if (press.key != engine::Key::I || press.repeat || press.ctrl || press.alt) {
+        if (!toggle || press.repeat || press.ctrl || press.alt) {
             return false;
         }
         open();
@@ -268,30 +271,18 @@ bool WInventory::onKeyPressed(const engine::KeyPress& press) {
     if (press.repeat) {
         return true;
     }
-    switch (press.key) {
-    case engine::Key::I:
-    case engine::Key::Escape:
+    if (toggle || IsBackKey(press.key)) {
         requestClose([]() {});
-        break;
-    case engine::Key::O:
+    } else if (press.key == engine::Key::O) {
         onOptionButtonTapped();
-        break;
-    case engine::Key::PageUp:
-        m_list->TurnPage(-1);
-        break;
-    case engine::Key::PageDown:
-        m_list->TurnPage(1);
-        break;
-    case engine::Key::Enter:
+    } else if (const int page = KeyPageStep(press.key)) {
+        m_list->TurnPage(page);
+    } else if (IsConfirmKey(press.key)) {
         m_selectingByKey = true;
         m_list->SelectHighlighted();
         m_selectingByKey = false;
-        break;
-    default:
-        if (KeyStepAcross(press.key) != 0 || KeyStepDown(press.key) != 0) {
-            m_list->MoveHighlight(KeyStepAcross(press.key), KeyStepDown(press.key));
-        }
-        break;
+    } else if (KeyStepAcross(press.key) != 0 || KeyStepDown(press.key) != 0) {
+        m_list->MoveHighlight(KeyStepAcross(press.key), KeyStepDown(press.key));
     }
     return true;
 }

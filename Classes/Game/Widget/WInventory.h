@@ -23,9 +23,9 @@ class WInventoryList;
 // chosen command goes to the game manager's ExecItemCommandRequestedEvent as (0, item, command):
 // "DETAIL" at once with the drawer left open, any other once the drawer has closed.
 //
-// On the keyboard I opens and closes it. Open, it takes every key: the direction keys move a
-// highlight over the slots, Page Up / Page Down turn the page, Enter opens the highlighted item's
-// menu, O the options, I or Esc close it.
+// On the keyboard I (the pad's Y) opens and closes it. Open, it takes every key and the stick: the
+// direction keys (the d-pad) move a highlight over the slots, Page Up / Page Down (the shoulders)
+// turn the page, Enter (A) opens the highlighted item's menu, O the options, Esc (B) closes it.
 class WInventory : public engine::Node {
 public:
     static WInventory* create();

@@ -94,9 +94,9 @@ void WItemCommandMenu::choose(int index) {
 }
 
 void WItemCommandMenu::onKeyPressed(const engine::KeyPress& press) {
-    if (press.key == engine::Key::Escape) {
+    if (IsBackKey(press.key)) {
         removeFromParent();
-    } else if (press.key == engine::Key::Enter) {
+    } else if (IsConfirmKey(press.key)) {
         if (m_highlighted >= 0) {
             choose(m_highlighted);
         }

@@ -50,11 +50,11 @@ engine::Node* WModalDialog::createButton(const std::string& text, const engine::
 
 void WModalDialog::initializeTouchEvent() {
     ListenToEveryTouch(this, [this](engine::Touch* touch) { onTouchEnded(touch); });
-    // Esc turns the question down, as closing any window does.
+    // Enter or the pad's A says yes; Esc or B turns the question down, as closing any window does.
     ListenToEveryKey(this, [this](const engine::KeyPress& press) {
-        if (press.key == engine::Key::Y) {
+        if (press.key == engine::Key::Y || IsConfirmKey(press.key)) {
             answer(true);
-        } else if (press.key == engine::Key::N || press.key == engine::Key::Escape) {
+        } else if (press.key == engine::Key::N || IsBackKey(press.key)) {
             answer(false);
         }
     });

@@ -13,7 +13,7 @@ class Touch;
 // area. The caller binds the two events. It claims every touch while it is open, so nothing below it
 // hears the finger; a release on either button raises that button's event, then the dialog removes
 // itself and plays the confirm sound. A release anywhere else leaves it open. It takes every key too:
-// Y answers yes, N or Esc no.
+// Y, Enter or the pad's A answer yes, N, Esc or B no.
 class WModalDialog : public engine::Node {
 public:
     static WModalDialog* create(const std::string& message);

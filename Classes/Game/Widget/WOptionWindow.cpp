@@ -143,7 +143,7 @@ void WOptionWindow::initializeTouchEvent() {
 // The first Up, Down, Left or Right highlights the walking speed; Left / Right then move the
 // highlighted slider by one of its positions, or by a tenth of it when it has finer ones.
 void WOptionWindow::onKeyPressed(const engine::KeyPress& press) {
-    if (press.key == engine::Key::Escape) {
+    if (IsBackKey(press.key)) {
         close();
         return;
     }

@@ -80,12 +80,13 @@ void ListenToEveryKey(engine::Node* node, std::function<void(const engine::KeyPr
         }
         return true;
     };
+    listener->onStickMoved = [](const engine::ScreenPoint&) { return true; };
     node->addKeyListener(listener);
 }
 
 void CloseOnEscape(engine::Node* node) {
     ListenToEveryKey(node, [node](const engine::KeyPress& press) {
-        if (press.key == engine::Key::Escape) {
+        if (IsBackKey(press.key)) {
             node->removeFromParent();
         }
     });
@@ -96,10 +97,12 @@ int KeyStepAcross(engine::Key key) {
     case engine::Key::Left:
     case engine::Key::A:
     case engine::Key::Keypad4:
+    case engine::Key::PadLeft:
         return -1;
     case engine::Key::Right:
     case engine::Key::D:
     case engine::Key::Keypad6:
+    case engine::Key::PadRight:
         return 1;
     default:
         return 0;
@@ -111,14 +114,31 @@ int KeyStepDown(engine::Key key) {
     case engine::Key::Up:
     case engine::Key::W:
     case engine::Key::Keypad8:
+    case engine::Key::PadUp:
         return -1;
     case engine::Key::Down:
     case engine::Key::S:
     case engine::Key::Keypad2:
+    case engine::Key::PadDown:
         return 1;
     default:
         return 0;
     }
+}
+
+int KeyPageStep(engine::Key key) {
+    if (key == engine::Key::PageUp || key == engine::Key::PadLeftShoulder) {
+        return -1;
+    }
+    return key == engine::Key::PageDown || key == engine::Key::PadRightShoulder ? 1 : 0;
+}
+
+bool IsConfirmKey(engine::Key key) {
+    return key == engine::Key::Enter || key == engine::Key::PadA;
+}
+
+bool IsBackKey(engine::Key key) {
+    return key == engine::Key::Escape || key == engine::Key::PadB;
 }
 
 engine::Sprite* CreateKeyHighlight(const engine::Size& size) {

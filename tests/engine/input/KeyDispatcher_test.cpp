@@ -2,6 +2,7 @@
 #include "Engine/Input/KeyListener.h"
 #include "support/EngineTest.h"
 
+#include <limits>
 #include <string>
 #include <vector>
 
@@ -123,6 +124,69 @@ TEST_F(KeyDispatcherTest, KeysReadWhileStoppedAreDropped) {
     runtime().startAnimation();
     runtime().step(0.0);
     EXPECT_TRUE(heard.empty());
+}
+
+} // namespace
+
+namespace {
+
+TEST_F(KeyDispatcherTest, TheListenerThatTakesTheStickHearsItUntilItIsBackAtRest) {
+    std::vector<ScreenPoint> heardLow;
+    std::vector<ScreenPoint> heardHigh;
+    KeyListener* low = listen(child(scene, 1), "low", true);
+    low->onStickMoved = [&heardLow](const ScreenPoint& stick) {
+        heardLow.push_back(stick);
+        return true;
+    };
+    KeyListener* high = listen(child(scene, 2), "high", true);
+    high->onStickMoved = [&heardHigh](const ScreenPoint& stick) {
+        heardHigh.push_back(stick);
+        return false;
+    };
+    runtime().injectStickMoved(ScreenPoint(0.5f, 0.5f));
+    runtime().injectStickMoved(ScreenPoint(0.0f, 1.0f));
+    runtime().injectStickMoved(ScreenPoint());
+    runtime().injectStickMoved(ScreenPoint());
+    runtime().step(0.0);
+    EXPECT_EQ(heardHigh, (std::vector<ScreenPoint>{ScreenPoint(0.5f, 0.5f)})) << "asked, it refused";
+    EXPECT_EQ(heardLow,
+              (std::vector<ScreenPoint>{ScreenPoint(0.5f, 0.5f), ScreenPoint(0.0f, 1.0f), ScreenPoint()}));
+}
+
+TEST_F(KeyDispatcherTest, ANonsenseStickIsReadAtRestOrAtItsEnd) {
+    std::vector<ScreenPoint> heard;
+    KeyListener* listener = listen(child(scene, 1), "node", true);
+    listener->onStickMoved = [&heard](const ScreenPoint& stick) {
+        heard.push_back(stick);
+        return true;
+    };
+    runtime().injectStickMoved(ScreenPoint(std::numeric_limits<float>::quiet_NaN(), 7.0f));
+    runtime().injectStickMoved(ScreenPoint(-1e9f, std::numeric_limits<float>::infinity()));
+    runtime().injectStickMoved(ScreenPoint(std::numeric_limits<float>::quiet_NaN(), -0.0f));
+    runtime().step(0.0);
+    EXPECT_EQ(heard,
+              (std::vector<ScreenPoint>{ScreenPoint(0.0f, 1.0f), ScreenPoint(-1.0f, 1.0f), ScreenPoint()}));
+}
+
+} // namespace
+
+namespace {
+
+// Listeners are asked in the order the nodes are drawn, topmost first, however deep they lie: a
+// child below zero is drawn before its parent, the others after it.
+TEST_F(KeyDispatcherTest, ListenersAreAskedTopmostFirstInDrawingOrderAtAnyDepth) {
+    Node* window = child(scene, 5);
+    listen(window, "window", false);
+    listen(child(window, -1), "window's backdrop", false);
+    listen(child(window, 0), "window's button", false);
+    Node* field = child(scene, 1);
+    listen(child(child(field, 0), 3), "deep in the field", false);
+    listen(scene, "scene", false);
+    press(Key::A);
+    runtime().step(0.0);
+    EXPECT_EQ(heard, (std::vector<std::string>{"window's button:pressed", "window:pressed",
+                                               "window's backdrop:pressed", "deep in the field:pressed",
+                                               "scene:pressed"}));
 }
 
 } // namespace

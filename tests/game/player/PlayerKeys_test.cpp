@@ -2,9 +2,11 @@
 // the arrows, Shift to turn, the wait, the stairs, a held key repeating at the walking speed, and
 // keys that mean nothing here.
 #include "Engine/Input/Key.h"
+
 #include "Engine/Runtime/Runtime.h"
 #include "Game/Widget/WModalDialog.h"
 #include "game/player/PlayerWorld.h"
+#include <limits>
 
 using engine::Key;
 using playertest::PlayerWorld;
@@ -185,6 +187,74 @@ TEST_F(PlayerKeysTest, AKeyHeldWhenThePlayerLeavesTheSceneIsLetGo) {
     layer->addChild(player);
     ASSERT_TRUE(stepUntilIdle()) << "the player waits for the next key";
     EXPECT_GE(cell().y, 8) << "no step beyond the one decided before leaving";
+}
+
+} // namespace
+
+namespace {
+
+// The pad's left stick and d-pad walk the same six ways; A waits.
+class PlayerPadTest : public PlayerKeysTest {
+protected:
+    void pushStick(float x, float y) {
+        engine::Runtime::instance().injectStickMoved(engine::ScreenPoint(x, y));
+        stepFrames(1);
+    }
+};
+
+TEST_F(PlayerPadTest, TheStickStepsTheWayItPointsAndHeldKeepsWalkingUntilItRests) {
+    const struct {
+        float x, y;
+        Vec2i cell;
+    } cases[] = {
+        {0.9f, 0.35f, {5, 11}},  {0.0f, 1.0f, {4, 12}}, {-0.9f, 0.35f, {3, 11}},
+        {-0.9f, -0.35f, {3, 9}}, {0.0f, -1.0f, {4, 8}}, {0.9f, -0.35f, {5, 9}},
+    };
+    for (const auto& c : cases) {
+        SCOPED_TRACE(testing::Message() << c.x << ", " << c.y);
+        freshWorld();
+        pushStick(c.x, c.y);
+        EXPECT_EQ(cell(), c.cell) << "decided in the frame the stick was read";
+        pushStick(0.0f, 0.0f);
+        ASSERT_TRUE(stepUntilIdle());
+        EXPECT_EQ(cell(), c.cell);
+        EXPECT_EQ(turnsEnded, 1);
+    }
+    freshWorld();
+    pushStick(0.0f, -1.0f);
+    pushStick(0.1f, -0.95f); // still down: no new step
+    stepSeconds(manager->GetActionSecond() * 6.0);
+    EXPECT_EQ(cell(), Vec2i(4, 2)) << "held, it walks down to the wall";
+    pushStick(0.0f, 0.0f);
+    ASSERT_TRUE(stepUntilIdle());
+    EXPECT_EQ(turnsEnded, 4);
+    EXPECT_EQ(playerControl()->getPadDirection(), eDirection::none);
+}
+
+TEST_F(PlayerPadTest, TheDpadReadsAsAStickAndAWaits) {
+    pressKey(Key::PadDown);
+    pressKey(Key::PadRight);
+    EXPECT_EQ(playerControl()->getPadDirection(), eDirection::right_front) << "down and right together";
+    stepSeconds(manager->GetActionSecond() * 1.5);
+    releaseKey(Key::PadRight);
+    releaseKey(Key::PadDown);
+    ASSERT_TRUE(stepUntilIdle());
+    EXPECT_EQ(cell(), Vec2i(5, 7)) << "a step down, then one down-right: no two steps in one turn";
+    EXPECT_EQ(turnsEnded, 2);
+    hitKey(Key::PadA);
+    ASSERT_TRUE(stepUntilIdle());
+    EXPECT_EQ(turnsEnded, 3);
+    EXPECT_EQ(cell(), Vec2i(5, 7));
+}
+
+TEST_F(PlayerPadTest, ANonsenseStickIsClampedAndAPadPulledOutStopsTheWalk) {
+    pushStick(std::numeric_limits<float>::quiet_NaN(), -50.0f);
+    EXPECT_EQ(playerControl()->getPadDirection(), eDirection::front);
+    // What the platform reports when the pad is pulled out mid-walk: the stick back at rest.
+    pushStick(0.0f, 0.0f);
+    ASSERT_TRUE(stepUntilIdle());
+    EXPECT_EQ(cell(), Vec2i(4, 8));
+    EXPECT_EQ(log->count("[ASSERT]"), 0) << "a nonsense stick is no fault of the game";
 }
 
 } // namespace

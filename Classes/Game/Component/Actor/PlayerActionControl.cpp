@@ -138,7 +138,7 @@ void PlayerActionControl::onExit() {
     m_entered = false;
     releaseTouch();
     // Its release, too, is heard by nobody once the actor is off the scene.
-    m_heldKey = engine::Key::Unknown;
+    letGoOfKeys();
 }
 
 void PlayerActionControl::scheduleOnce(std::function<void()> callback, float delay, const std::string& key) {

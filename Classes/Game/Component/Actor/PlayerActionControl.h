@@ -100,6 +100,8 @@ public:
     bool isTouchHeld() const { return m_touchHeld; }
     // The step or wait key held down, repeated at every request of the turn loop; Unknown when none.
     engine::Key getHeldKey() const { return m_heldKey; }
+    // The way the pad's stick or d-pad holds, repeated the same way; none when neither does.
+    eDirection getPadDirection() const { return m_padDirection; }
 
     PlayerActionControl();
 
@@ -123,6 +125,9 @@ private:
     void installKeyListener();
     bool onKeyPressed(const engine::KeyPress& press);
     void onKeyReleased(engine::Key key);
+    void holdPadDirection(eDirection direction);
+    // Nothing is held any more (the actor left the scene, where nobody hears the releases).
+    void letGoOfKeys();
     // The held key's action of this request; false when it has none to take here.
     bool planHeldKey();
 
@@ -182,6 +187,8 @@ private:
     engine::Ref<engine::TouchListener> m_touchListener;
     engine::Ref<engine::KeyListener> m_keyListener;
     engine::Key m_heldKey = engine::Key::Unknown;
+    int m_dpadHeld = 0;                           // bits of dpadBitOf
+    eDirection m_padDirection = eDirection::none; // the stick's or the d-pad's, held
     // The game manager's item commands, the actor's events and the stairs question: they end with
     // the control.
     TSubscriptions m_subscriptions;

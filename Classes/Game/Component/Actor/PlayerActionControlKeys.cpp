@@ -39,7 +39,28 @@ eDirection directionOf(Key key) {
 }
 
 bool isWaitKey(Key key) {
-    return key == Key::Space || key == Key::Keypad5;
+    return key == Key::Space || key == Key::Keypad5 || key == Key::PadA;
+}
+
+// The d-pad's buttons as bits of the way they push: the d-pad is read as a stick.
+int dpadBitOf(Key key) {
+    switch (key) {
+    case Key::PadUp:
+        return 1;
+    case Key::PadDown:
+        return 2;
+    case Key::PadLeft:
+        return 4;
+    case Key::PadRight:
+        return 8;
+    default:
+        return 0;
+    }
+}
+
+eDirection directionOfDpad(int held) {
+    const auto pushed = [held](int bit) { return (held & bit) != 0 ? 1.0f : 0.0f; };
+    return CalcDirectionOfStick(pushed(8) - pushed(4), pushed(1) - pushed(2));
 }
 
 } // namespace
@@ -52,6 +73,10 @@ void PlayerActionControl::installKeyListener() {
     m_keyListener = engine::KeyListener::create();
     m_keyListener->onKeyPressed = [this](const engine::KeyPress& press) { return onKeyPressed(press); };
     m_keyListener->onKeyReleased = [this](Key key) { onKeyReleased(key); };
+    m_keyListener->onStickMoved = [this](const engine::ScreenPoint& stick) {
+        holdPadDirection(CalcDirectionOfStick(stick.x, stick.y));
+        return m_padDirection != eDirection::none;
+    };
     actor->addKeyListener(m_keyListener.get());
 }
 
@@ -63,6 +88,11 @@ bool PlayerActionControl::onKeyPressed(const engine::KeyPress& press) {
     }
     const eDirection direction = directionOf(press.key);
     const bool wait = isWaitKey(press.key);
+    if (const int bit = dpadBitOf(press.key)) {
+        m_dpadHeld |= bit;
+        holdPadDirection(directionOfDpad(m_dpadHeld));
+        return true;
+    }
     if (press.repeat) {
         return direction != eDirection::none || wait;
     }
@@ -93,11 +123,34 @@ void PlayerActionControl::onKeyReleased(Key key) {
     if (key == m_heldKey) {
         m_heldKey = Key::Unknown;
     }
+    if (const int bit = dpadBitOf(key)) {
+        m_dpadHeld &= ~bit;
+        holdPadDirection(directionOfDpad(m_dpadHeld));
+    }
+}
+
+// The stick or the d-pad leaving its rest steps at once, as a key would; held, it repeats. A turn
+// of it while a step is decided or under way (a second d-pad button, the stick swept round) takes
+// effect at the next step, not with a second one in the same turn.
+void PlayerActionControl::holdPadDirection(eDirection direction) {
+    if (direction == m_padDirection) {
+        return;
+    }
+    m_padDirection = direction;
+    if (direction != eDirection::none && m_actionType == eActionType::None) {
+        DecideStep(direction);
+    }
+}
+
+void PlayerActionControl::letGoOfKeys() {
+    m_heldKey = Key::Unknown;
+    m_dpadHeld = 0;
+    m_padDirection = eDirection::none;
 }
 
 bool PlayerActionControl::planHeldKey() {
     if (m_heldKey == Key::Unknown) {
-        return false;
+        return m_padDirection != eDirection::none && planStep(m_padDirection, true);
     }
     if (isWaitKey(m_heldKey)) {
         m_actionType = eActionType::Wait;
