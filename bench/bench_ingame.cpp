@@ -5,6 +5,9 @@
 //    <= 0.5 ms.
 //  - The same frame through the GL renderer on a GL whose entry points do nothing: the draw calls
 //    of the screen. Target: <= 8 (the screen without its interface: <= 6).
+//  - A frame's input on that screen: a key that means nothing there (every listener is asked) and a
+//    Shift + direction the player's control takes, each pressed and released, and the pad's stick
+//    nudged and let go. Target: median <= 5 µs added to the frame.
 //  - Entering the dungeon from the title's fade-out: the scene built, its sheets loaded, the first
 //    floor generated and drawn (on the no-op GL, so that textures are decoded and uploaded).
 //    Target: median <= 50 ms.
@@ -14,6 +17,7 @@
 #include "Engine/Assets/Assets.h"
 #include "Engine/Assets/SpriteFrame.h"
 #include "Engine/Assets/TextureCache.h"
+#include "Engine/Input/KeyDispatcher.h"
 #include "Engine/Render/GlRenderer.h"
 #include "Engine/Runtime/Runtime.h"
 #include "Engine/Storage/KeyValueStore.h"
@@ -41,6 +45,7 @@ namespace {
 constexpr double kFrameTargetMs = 0.5;
 constexpr int kDrawCallTarget = 8;
 constexpr double kEnterTargetMs = 50.0;
+constexpr double kInputTargetUs = 5.0;
 constexpr double kFrame = 1.0 / 30.0;
 constexpr int kEnemies = 10;
 constexpr int kItems = 10;
@@ -184,6 +189,36 @@ void BM_DungeonFrameHeadless(benchmark::State& state) {
 }
 BENCHMARK(BM_DungeonFrameHeadless)->Unit(benchmark::kMicrosecond)->MinTime(2.0);
 
+std::vector<double> g_inputUs;
+
+void BM_DungeonInput(benchmark::State& state) {
+    DungeonWorld world(nullptr);
+    if (!world.ready() || !world.populate()) {
+        state.SkipWithError("the dungeon could not be set up");
+        return;
+    }
+    engine::Runtime& runtime = engine::Runtime::instance();
+    engine::KeyDispatcher& keys = runtime.getKeyDispatcher();
+    engine::KeyPress meaningless;
+    meaningless.key = engine::Key::F;
+    engine::KeyPress turn;
+    turn.key = engine::Key::A;
+    turn.shift = true;
+    for (auto _ : state) {
+        engine::Node* root = runtime.getRunningScene();
+        const auto begin = std::chrono::steady_clock::now();
+        keys.pressed(meaningless, root);
+        keys.released(meaningless.key);
+        keys.pressed(turn, root);
+        keys.released(turn.key);
+        keys.stickMoved(engine::ScreenPoint(0.3f, 0.0f), root);
+        keys.stickMoved(engine::ScreenPoint(), root);
+        g_inputUs.push_back(millisecondsSince(begin) * 1000.0);
+        runtime.step(kFrame);
+    }
+}
+BENCHMARK(BM_DungeonInput)->Unit(benchmark::kMicrosecond)->MinTime(1.0);
+
 void BM_DungeonFrameDrawCalls(benchmark::State& state) {
     std::unique_ptr<engine::Backend> backend = noopGlBackend();
     if (!backend) {
@@ -241,6 +276,12 @@ int main(int argc, char** argv) {
         std::printf("bench_ingame: one dungeon frame headless, median %.3f ms over %zu frames (target <= "
                     "%.1f ms): %s\n",
                     median, g_frameMs.size(), kFrameTargetMs, bench::verdict(median <= kFrameTargetMs));
+    }
+    if (!g_inputUs.empty()) {
+        const double median = bench::medianOf(g_inputUs);
+        std::printf("bench_ingame: a frame's input (two keys pressed and released, the stick nudged and "
+                    "let go), median %.2f us over %zu frames (target <= %.0f us): %s\n",
+                    median, g_inputUs.size(), kInputTargetUs, bench::verdict(median <= kInputTargetUs));
     }
     if (g_drawCalls >= 0) {
         std::printf("bench_ingame: the dungeon screen takes %d draw calls for %d quads (target <= %d): %s\n",

@@ -2,6 +2,7 @@
 
 #include "Engine/Core/Log.h"
 
+#include <algorithm>
 #include <array>
 #include <cmath>
 #include <cstdlib>
@@ -41,6 +42,34 @@ eDirection CalcDirection(int dx, int dy) {
         return dx < 0 ? eDirection::left_front : (dx == 0 ? eDirection::front : eDirection::right_front);
     }
     return eDirection::none;
+}
+
+eDirection CalcDirectionOfStick(float x, float y) {
+    constexpr float kPushed = 0.5f;
+    constexpr float kFullTurn = 6.28318531f;
+    const auto axis = [](float value) { return std::isnan(value) ? 0.0f : std::clamp(value, -1.0f, 1.0f); };
+    const float sx = axis(x);
+    const float sy = axis(y);
+    if (sx * sx + sy * sy < kPushed * kPushed) {
+        return eDirection::none;
+    }
+    const float angle = std::atan2(sy, sx);
+    engine::ScreenPoint origin;
+    CalcIndexToPosition(origin, 0, 0);
+    eDirection nearest = eDirection::none;
+    float nearestGap = 0.0f;
+    for (int value = 0; value < static_cast<int>(eDirection::none); ++value) {
+        const auto direction = static_cast<eDirection>(value);
+        engine::ScreenPoint neighbour;
+        CalcIndexToPosition(neighbour, CalcDirectionToMapOffset(direction));
+        const float gap = std::abs(
+            std::remainder(angle - std::atan2(neighbour.y - origin.y, neighbour.x - origin.x), kFullTurn));
+        if (nearest == eDirection::none || gap < nearestGap) {
+            nearest = direction;
+            nearestGap = gap;
+        }
+    }
+    return nearest;
 }
 
 Vec2i CalcDirectionToMapOffset(eDirection direction) {

@@ -24,6 +24,12 @@ eDirection CalcDirection(int dx, int dy);
 // direction leaves an actor where it is.
 Vec2i CalcDirectionToMapOffset(eDirection direction);
 
+// The way a stick (x right, y up) points on the floor: the neighbour whose direction on the screen
+// lies nearest the stick's angle (on a boundary, the earlier of the two in eDirection's order: a
+// stick straight right or left goes up that side), or none while it is pushed less than half way.
+// NaN reads as at rest, and values beyond ±1 as ±1.
+eDirection CalcDirectionOfStick(float x, float y);
+
 // Number of single steps between two cells.
 int DistanceMapIndex(const Vec2i& a, const Vec2i& b);
 

@@ -4,6 +4,7 @@
 
 #include <cmath>
 #include <gtest/gtest.h>
+#include <limits>
 
 namespace {
 
@@ -104,4 +105,57 @@ TEST(GridFunctionsTest, AbsurdPositionsGiveCellsFarOffTheFloorWithoutOverflow) {
     const Vec2i notANumber = indexAt(engine::ScreenPoint(std::nanf(""), std::nanf("")));
     EXPECT_LT(notANumber.x, 0);
     EXPECT_LT(notANumber.y, 0);
+}
+
+// A stick points the way the neighbour lies on the screen: each of the six at its own angle, and
+// either side of the boundary halfway between two of them.
+TEST(GridFunctionsTest, AStickPointsAtTheNeighbourNearestItsAngleOnTheScreen) {
+    const auto at = [](float degrees) {
+        const float radians = degrees * 3.14159265f / 180.0f;
+        return CalcDirectionOfStick(std::cos(radians), std::sin(radians));
+    };
+    // The neighbours up and down the sides lie (82, ±31) points away: 20.7° off the horizontal.
+    const float side = std::atan2(31.0f, 82.0f) * 180.0f / 3.14159265f;
+    const struct {
+        float degrees;
+        eDirection direction;
+    } centres[] = {
+        {side, eDirection::right_back},
+        {90.0f, eDirection::back},
+        {180.0f - side, eDirection::left_back},
+        {180.0f + side, eDirection::left_front},
+        {270.0f, eDirection::front},
+        {360.0f - side, eDirection::right_front},
+    };
+    for (const auto& c : centres) {
+        EXPECT_EQ(at(c.degrees), c.direction) << c.degrees << "°";
+    }
+    const struct {
+        float degrees;
+        eDirection below, above;
+    } boundaries[] = {
+        {0.0f, eDirection::right_front, eDirection::right_back},
+        {(side + 90.0f) / 2.0f, eDirection::right_back, eDirection::back},
+        {(90.0f + 180.0f - side) / 2.0f, eDirection::back, eDirection::left_back},
+        {180.0f, eDirection::left_back, eDirection::left_front},
+        {(180.0f + side + 270.0f) / 2.0f, eDirection::left_front, eDirection::front},
+        {(270.0f + 360.0f - side) / 2.0f, eDirection::front, eDirection::right_front},
+    };
+    for (const auto& b : boundaries) {
+        EXPECT_EQ(at(b.degrees - 0.5f), b.below) << b.degrees << "° less half a degree";
+        EXPECT_EQ(at(b.degrees + 0.5f), b.above) << b.degrees << "° and half a degree";
+    }
+    EXPECT_EQ(CalcDirectionOfStick(1.0f, 0.0f), eDirection::right_back) << "straight right goes up that side";
+    EXPECT_EQ(CalcDirectionOfStick(-1.0f, 0.0f), eDirection::left_back);
+}
+
+TEST(GridFunctionsTest, AStickPushedLessThanHalfWayOrReadingNonsensePointsNowhereOrIsClamped) {
+    const float nan = std::numeric_limits<float>::quiet_NaN();
+    EXPECT_EQ(CalcDirectionOfStick(0.0f, 0.0f), eDirection::none);
+    EXPECT_EQ(CalcDirectionOfStick(0.3f, 0.3f), eDirection::none);
+    EXPECT_EQ(CalcDirectionOfStick(nan, nan), eDirection::none);
+    EXPECT_EQ(CalcDirectionOfStick(nan, 1.0f), eDirection::back) << "NaN reads as 0";
+    EXPECT_EQ(CalcDirectionOfStick(0.0f, -40.0f), eDirection::front);
+    EXPECT_EQ(CalcDirectionOfStick(-std::numeric_limits<float>::infinity(), -1.0f), eDirection::left_front)
+        << "kept to (-1, -1), 45° below the left";
 }

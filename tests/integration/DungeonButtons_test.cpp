@@ -14,19 +14,6 @@
 
 namespace {
 
-// The first node of the kind in the subtree, depth first.
-template <typename Kind> Kind* findIn(engine::Node* node) {
-    if (auto* found = dynamic_cast<Kind*>(node)) {
-        return found;
-    }
-    for (engine::Node* child : node->getChildren()) {
-        if (Kind* found = findIn<Kind>(child)) {
-            return found;
-        }
-    }
-    return nullptr;
-}
-
 class DungeonButtonsTest : public runtest::RunWorld {
 protected:
     void SetUp() override {
@@ -34,7 +21,6 @@ protected:
         enterDungeon();
         clearEnemies();
     }
-    template <typename Kind> Kind* onScreen() const { return findIn<Kind>(dungeon()); }
     engine::ScreenPoint middleOf(const engine::Node* node) const {
         const engine::Size size = node->getContentSize();
         return node->convertToWorldSpace(engine::ScreenPoint(size.width / 2.0f, size.height / 2.0f));

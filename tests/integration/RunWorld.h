@@ -25,6 +25,22 @@ protected:
     bool waitForPlay();
 
     InGameScene* dungeon() const { return running<InGameScene>(); }
+    // The first node of the kind in the dungeon screen, depth first; null when none is open.
+    template <typename Kind> Kind* onScreen() const { return findIn<Kind>(dungeon()); }
+    template <typename Kind> static Kind* findIn(engine::Node* node) {
+        if (!node) {
+            return nullptr;
+        }
+        if (auto* found = dynamic_cast<Kind*>(node)) {
+            return found;
+        }
+        for (engine::Node* child : node->getChildren()) {
+            if (Kind* found = findIn<Kind>(child)) {
+                return found;
+            }
+        }
+        return nullptr;
+    }
     GameManager* manager() const;
     Actor* player() const;
     const Vec2i& cell() const { return player()->GetCurrentIndex(); }

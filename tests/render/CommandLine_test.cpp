@@ -118,6 +118,7 @@ TEST(CommandLine, HelpIsAskedForAndDescribesEveryFlag) {
     EXPECT_TRUE(parseCommandLine({"-h"}).options.help);
     EXPECT_TRUE(parseCommandLine({"--version"}).options.version);
     EXPECT_NE(usage().find("GLOOMHOLD_DATA_DIR"), std::string::npos);
+    EXPECT_NE(usage().find("Keys:"), std::string::npos);
     for (const char* flag :
          {"--window", "--fullscreen", "--resources", "--screenshot", "--frames", "--headless", "--seed",
           "--input", "--version", "--autoplay", "--floors", "--seconds", "--record", "--replay"}) {

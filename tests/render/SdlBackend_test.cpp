@@ -6,6 +6,7 @@
 #include <SDL.h>
 #include <gtest/gtest.h>
 
+#include <string>
 #include <vector>
 
 namespace engine::test {
@@ -107,6 +108,63 @@ TEST(SdlBackend, AMissingIconIsOneLogLineAndTheWindowOpensAnyway) {
     ASSERT_TRUE(backend);
     keepLoadedLibrariesLoaded();
     EXPECT_EQ(log.countContaining("no icon from \"/nonexistent-gloomhold-folder/icon.png\""), 1);
+}
+
+} // namespace
+} // namespace engine::test
+
+namespace engine::test {
+namespace {
+
+// The pad's events as "pressed A", "released A", "stick x,y"; others are left out.
+std::vector<std::string> described(const std::vector<PlatformEvent>& events) {
+    std::vector<std::string> out;
+    for (const PlatformEvent& event : events) {
+        const char* button = event.keyPress.key == Key::PadA ? "A" : "?";
+        if (event.kind == PlatformEvent::Kind::KeyPressed) {
+            out.push_back(std::string("pressed ") + button);
+        } else if (event.kind == PlatformEvent::Kind::KeyReleased) {
+            out.push_back(std::string("released ") + button);
+        } else if (event.kind == PlatformEvent::Kind::StickMoved) {
+            out.push_back("stick " + std::to_string(static_cast<int>(event.stick.x)) + "," +
+                          std::to_string(static_cast<int>(event.stick.y)));
+        }
+    }
+    return out;
+}
+
+std::vector<PlatformEvent> drain(SdlBackend& backend) {
+    SDL_PumpEvents();
+    std::vector<PlatformEvent> events;
+    backend.pollEvents(events);
+    return events;
+}
+
+// A pad plugged in while the game runs is heard, and one pulled out mid-press lets go of what it
+// held; plugging it back in, and out again, is as safe (SDL's virtual pad stands in for a real one).
+TEST(SdlBackend, APadCanBePluggedInAndPulledOutAtAnyTime) {
+    // The offscreen window never has the focus, without which SDL keeps a pad's input back.
+    SDL_SetHint(SDL_HINT_JOYSTICK_ALLOW_BACKGROUND_EVENTS, "1");
+    std::unique_ptr<SdlBackend> backend = openOffscreenWindow(270, 480);
+    ASSERT_TRUE(backend);
+    drain(*backend);
+    for (int round = 0; round < 2; ++round) {
+        SCOPED_TRACE(round);
+        const int device = SDL_JoystickAttachVirtual(SDL_JOYSTICK_TYPE_GAMECONTROLLER,
+                                                     SDL_CONTROLLER_AXIS_MAX, SDL_CONTROLLER_BUTTON_MAX, 0);
+        ASSERT_GE(device, 0) << SDL_GetError();
+        drain(*backend); // the pad is opened
+        SDL_Joystick* pad = SDL_JoystickFromInstanceID(SDL_JoystickGetDeviceInstanceID(device));
+        ASSERT_NE(pad, nullptr) << "the back end opened the pad it was told of";
+        ASSERT_EQ(SDL_JoystickSetVirtualButton(pad, SDL_CONTROLLER_BUTTON_A, 1), 0) << SDL_GetError();
+        ASSERT_EQ(SDL_JoystickSetVirtualAxis(pad, SDL_CONTROLLER_AXIS_LEFTX, 32767), 0) << SDL_GetError();
+        SDL_JoystickUpdate();
+        EXPECT_EQ(described(drain(*backend)), (std::vector<std::string>{"stick 1,0", "pressed A"}));
+        ASSERT_EQ(SDL_JoystickDetachVirtual(device), 0) << SDL_GetError();
+        // Once each, whether SDL reports them before the removal or the translator after it.
+        EXPECT_EQ(described(drain(*backend)), (std::vector<std::string>{"stick 0,0", "released A"}))
+            << "pulled out, it lets go of A and the stick";
+    }
 }
 
 } // namespace

@@ -88,6 +88,12 @@ const char* name(Kind kind) {
         return "foreground";
     case Kind::Quit:
         return "quit";
+    case Kind::KeyPressed:
+        return "key pressed";
+    case Kind::KeyReleased:
+        return "key released";
+    case Kind::StickMoved:
+        return "stick moved";
     }
     return "?";
 }
@@ -145,9 +151,9 @@ TEST(SdlEventTranslator, TurnsMouseAndFingersIntoOneTouchAndWindowChangesIntoLif
         {"resize and quit",
          {window(SDL_WINDOWEVENT_SIZE_CHANGED), quit()},
          {{Kind::FrameResized}, {Kind::Quit}}},
-        {"Ctrl+Q with either Ctrl quits; Q alone does not",
+        {"Ctrl+Q with either Ctrl quits; Q alone is a key",
          {keyDown(SDLK_q, KMOD_NONE), keyDown(SDLK_q, KMOD_LCTRL), keyDown(SDLK_q, KMOD_RCTRL | KMOD_SHIFT)},
-         {{Kind::Quit}, {Kind::Quit}}},
+         {{Kind::KeyPressed}, {Kind::Quit}, {Kind::Quit}}},
     };
     for (const Case& c : cases) {
         SCOPED_TRACE(c.name);
@@ -188,12 +194,130 @@ TEST(SdlEventTranslator, F11AndAltEnterToggleFullscreenOncePerPress) {
     EXPECT_FALSE(SdlEventTranslator::isFullscreenToggle(released));
 }
 
+TEST(SdlEventTranslator, KeysArriveByWhatIsPrintedOnThem) {
+    struct Case {
+        SDL_Keycode code;
+        Uint16 modifiers;
+        Key key;
+    };
+    const Case cases[] = {
+        {SDLK_a, KMOD_NONE, Key::A},
+        {SDLK_z, KMOD_NONE, Key::Z},
+        {SDLK_KP_1, KMOD_NONE, Key::Keypad1},
+        {SDLK_KP_9, KMOD_NONE, Key::Keypad9},
+        {SDLK_UP, KMOD_NONE, Key::Up},
+        {SDLK_RETURN, KMOD_NONE, Key::Enter},
+        {SDLK_KP_ENTER, KMOD_NONE, Key::Enter},
+        {SDLK_ESCAPE, KMOD_NONE, Key::Escape},
+        {SDLK_PAGEDOWN, KMOD_NONE, Key::PageDown},
+        {SDLK_GREATER, KMOD_NONE, Key::Greater},
+        {SDLK_PERIOD, KMOD_LSHIFT, Key::Greater},
+        {SDLK_s, KMOD_LCTRL | KMOD_RALT, Key::S},
+    };
+    for (const Case& c : cases) {
+        SdlEventTranslator translator;
+        std::vector<PlatformEvent> out;
+        SDL_Event up = keyDown(c.code, c.modifiers);
+        up.type = SDL_KEYUP;
+        translator.translate(keyDown(c.code, c.modifiers), kWindow, kPixels, out);
+        translator.translate(up, kWindow, kPixels, out);
+        ASSERT_EQ(out.size(), 2u) << SDL_GetKeyName(c.code);
+        EXPECT_EQ(out[0].kind, Kind::KeyPressed);
+        EXPECT_EQ(out[0].keyPress.key, c.key) << SDL_GetKeyName(c.code);
+        EXPECT_EQ(out[0].keyPress.shift, (c.modifiers & KMOD_SHIFT) != 0);
+        EXPECT_EQ(out[0].keyPress.ctrl, (c.modifiers & KMOD_CTRL) != 0);
+        EXPECT_EQ(out[0].keyPress.alt, (c.modifiers & KMOD_ALT) != 0);
+        EXPECT_EQ(out[1].kind, Kind::KeyReleased);
+        EXPECT_EQ(out[1].keyPress.key, c.key);
+    }
+    SdlEventTranslator translator;
+    std::vector<PlatformEvent> out;
+    SDL_Event held = keyDown(SDLK_w, KMOD_NONE);
+    held.key.repeat = 1;
+    translator.translate(held, kWindow, kPixels, out);
+    translator.translate(keyDown(SDLK_PERIOD, KMOD_NONE), kWindow, kPixels, out);
+    translator.translate(keyDown(SDLK_F5, KMOD_NONE), kWindow, kPixels, out);
+    ASSERT_EQ(out.size(), 1u) << "keys the game has no name for are not reported";
+    EXPECT_TRUE(out[0].keyPress.repeat);
+
+    // Shift let go before the key: the ">" still comes up.
+    out.clear();
+    SDL_Event released = keyDown(SDLK_PERIOD, KMOD_NONE);
+    released.type = SDL_KEYUP;
+    translator.translate(keyDown(SDLK_PERIOD, KMOD_LSHIFT), kWindow, kPixels, out);
+    translator.translate(released, kWindow, kPixels, out);
+    ASSERT_EQ(out.size(), 2u);
+    EXPECT_EQ(out[1].kind, Kind::KeyReleased);
+    EXPECT_EQ(out[1].keyPress.key, Key::Greater);
+}
+
 TEST(SdlEventTranslator, ResizeReportsTheDrawableSize) {
     SdlEventTranslator translator;
     std::vector<PlatformEvent> out;
     translator.translate(window(SDL_WINDOWEVENT_SIZE_CHANGED), Size(600, 800), Size(1200, 1600), out);
     ASSERT_EQ(out.size(), 1u);
     EXPECT_EQ(out[0].size, Size(1200, 1600));
+}
+
+SDL_Event padButton(Uint8 button, bool down) {
+    SDL_Event e{};
+    e.type = down ? SDL_CONTROLLERBUTTONDOWN : SDL_CONTROLLERBUTTONUP;
+    e.cbutton.button = button;
+    return e;
+}
+
+SDL_Event padAxis(Uint8 axis, Sint16 value) {
+    SDL_Event e{};
+    e.type = SDL_CONTROLLERAXISMOTION;
+    e.caxis.axis = axis;
+    e.caxis.value = value;
+    return e;
+}
+
+TEST(SdlEventTranslator, PadButtonsArriveAsKeysAndTheLeftStickUpIsPositive) {
+    SdlEventTranslator translator;
+    std::vector<PlatformEvent> out;
+    translator.translate(padButton(SDL_CONTROLLER_BUTTON_A, true), kWindow, kPixels, out);
+    translator.translate(padButton(SDL_CONTROLLER_BUTTON_A, true), kWindow, kPixels, out); // a second pad's
+    translator.translate(padButton(SDL_CONTROLLER_BUTTON_LEFTSHOULDER, true), kWindow, kPixels, out);
+    translator.translate(padButton(SDL_CONTROLLER_BUTTON_A, false), kWindow, kPixels, out);
+    translator.translate(padButton(SDL_CONTROLLER_BUTTON_GUIDE, true), kWindow, kPixels, out);
+    ASSERT_EQ(out.size(), 3u);
+    EXPECT_EQ(out[0].kind, Kind::KeyPressed);
+    EXPECT_EQ(out[0].keyPress.key, Key::PadA);
+    EXPECT_EQ(out[1].keyPress.key, Key::PadLeftShoulder);
+    EXPECT_EQ(out[2].kind, Kind::KeyReleased);
+    EXPECT_EQ(out[2].keyPress.key, Key::PadA);
+
+    out.clear();
+    translator.translate(padAxis(SDL_CONTROLLER_AXIS_LEFTX, 3000), kWindow, kPixels, out);
+    EXPECT_TRUE(out.empty()) << "inside the dead zone the stick is at rest";
+    translator.translate(padAxis(SDL_CONTROLLER_AXIS_LEFTY, -32768), kWindow, kPixels, out);
+    ASSERT_EQ(out.size(), 1u);
+    EXPECT_EQ(out[0].kind, Kind::StickMoved);
+    EXPECT_NEAR(out[0].stick.x, 3000.0f / 32767.0f, 1e-5f);
+    EXPECT_EQ(out[0].stick.y, 1.0f) << "pushed away, kept to the end";
+    translator.translate(padAxis(SDL_CONTROLLER_AXIS_RIGHTX, 20000), kWindow, kPixels, out);
+    EXPECT_EQ(out.size(), 1u) << "the right stick is not read";
+}
+
+TEST(SdlEventTranslator, APadPulledOutLetsGoOfItsButtonsAndItsStick) {
+    SdlEventTranslator translator;
+    std::vector<PlatformEvent> out;
+    translator.translate(padButton(SDL_CONTROLLER_BUTTON_DPAD_UP, true), kWindow, kPixels, out);
+    translator.translate(padAxis(SDL_CONTROLLER_AXIS_LEFTX, 30000), kWindow, kPixels, out);
+    out.clear();
+    SDL_Event removed{};
+    removed.type = SDL_CONTROLLERDEVICEREMOVED;
+    translator.translate(removed, kWindow, kPixels, out);
+    ASSERT_EQ(out.size(), 2u);
+    EXPECT_EQ(out[0].kind, Kind::KeyReleased);
+    EXPECT_EQ(out[0].keyPress.key, Key::PadUp);
+    EXPECT_EQ(out[1].kind, Kind::StickMoved);
+    EXPECT_EQ(out[1].stick, ScreenPoint());
+    out.clear();
+    translator.translate(removed, kWindow, kPixels, out);
+    EXPECT_TRUE(out.empty()) << "a second pad pulled out has nothing left to let go";
 }
 
 } // namespace

@@ -1,31 +1,12 @@
 #include "Engine/Input/TouchDispatcher.h"
 
+#include "Engine/Input/DrawOrder.h"
 #include "Engine/Input/Touch.h"
 #include "Engine/Input/TouchEvent.h"
 #include "Engine/Input/TouchListener.h"
 #include "Engine/Scene/Node.h"
 
 namespace engine {
-
-namespace {
-// Nodes that have listeners, in drawing order (the last one is drawn on top).
-void collectInDrawOrder(Node* node, std::vector<Ref<Node>>& out) {
-    if (!node->isVisible()) {
-        return;
-    }
-    const std::vector<Node*>& children = node->getChildrenInDrawOrder();
-    size_t i = 0;
-    for (; i < children.size() && children[i]->getLocalZOrder() < 0; ++i) {
-        collectInDrawOrder(children[i], out);
-    }
-    if (!node->getTouchListeners().empty()) {
-        out.emplace_back(node);
-    }
-    for (; i < children.size(); ++i) {
-        collectInDrawOrder(children[i], out);
-    }
-}
-} // namespace
 
 TouchDispatcher::TouchDispatcher() = default;
 
@@ -55,7 +36,7 @@ void TouchDispatcher::began(const ScreenPoint& location, Node* root) {
         return;
     }
     std::vector<Ref<Node>> nodes;
-    collectInDrawOrder(root, nodes);
+    collectInDrawOrder(root, nodes, [](const Node& node) { return !node.getTouchListeners().empty(); });
     Ref<Touch> touch = touch_;
     for (auto node = nodes.rbegin(); node != nodes.rend(); ++node) {
         // A copy: handlers may add or remove listeners.

@@ -1,6 +1,7 @@
 #pragma once
 
 #include "Engine/Core/Types.h"
+#include "Engine/Input/Key.h"
 
 #include <string>
 #include <vector>
@@ -22,10 +23,15 @@ struct PlatformEvent {
         EnterBackground,
         EnterForeground,
         Quit,
+        KeyPressed, // `keyPress` says which
+        KeyReleased,
+        StickMoved, // `stick` holds the left stick: x right, y up, each from -1 to 1
     };
     Kind kind = Kind::Quit;
     ScreenPoint pixel;
     Size size;
+    KeyPress keyPress = {};
+    ScreenPoint stick = ScreenPoint();
 };
 
 // Everything platform-specific sits behind this interface: the window and its GL context, input,

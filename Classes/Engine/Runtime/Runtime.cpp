@@ -110,6 +110,7 @@ void Runtime::switchToPendingScene() {
     }
     Ref<Scene> next = std::move(pending_);
     touchDispatcher_.clear();
+    keyDispatcher_.clear();
     if (Ref<Scene> old = std::move(running_)) {
         if (old->isRunning()) {
             old->onExit();
@@ -166,13 +167,14 @@ void Runtime::step(double dt) {
 void Runtime::runFrame(double dt) {
     if (!animating_) {
         touches_.clear();
+        keys_.clear();
         ReleasePool::instance().drain();
         return;
     }
     ++frameCount_;
     scheduler_.beginFrame();
     switchToPendingScene();
-    dispatchTouches();
+    dispatchInput();
     scheduler_.update(static_cast<float>(dt));
     actionRunner_.update(static_cast<float>(dt));
     measureRate(dt);
@@ -216,6 +218,13 @@ void Runtime::handlePlatformEvents() {
         case PlatformEvent::Kind::Quit:
             quitRequested_ = true;
             break;
+        case PlatformEvent::Kind::KeyPressed:
+        case PlatformEvent::Kind::KeyReleased:
+            keys_.push_back(event);
+            break;
+        case PlatformEvent::Kind::StickMoved:
+            injectStickMoved(event.stick);
+            break;
         }
     }
 }
@@ -224,12 +233,46 @@ void Runtime::queueTouch(TouchPhase phase, const ScreenPoint& location) {
     touches_.push_back({phase, location});
 }
 
-void Runtime::dispatchTouches() {
+void Runtime::injectKeyPressed(const KeyPress& press) {
+    PlatformEvent event;
+    event.kind = PlatformEvent::Kind::KeyPressed;
+    event.keyPress = press;
+    keys_.push_back(event);
+}
+
+void Runtime::injectKeyReleased(Key key) {
+    PlatformEvent event;
+    event.kind = PlatformEvent::Kind::KeyReleased;
+    event.keyPress.key = key;
+    keys_.push_back(event);
+}
+
+// A pad that reports nonsense (NaN, beyond the ends) is read as at rest or at its end.
+void Runtime::injectStickMoved(const ScreenPoint& stick) {
+    const auto axis = [](float value) { return std::isnan(value) ? 0.0f : std::clamp(value, -1.0f, 1.0f); };
+    PlatformEvent event;
+    event.kind = PlatformEvent::Kind::StickMoved;
+    event.stick = ScreenPoint(axis(stick.x), axis(stick.y));
+    keys_.push_back(event);
+}
+
+void Runtime::dispatchInput() {
     // Handlers may queue more touches (tests do); those wait for the next frame.
     std::vector<PendingTouch> touches;
     touches.swap(touches_);
     for (const PendingTouch& touch : touches) {
         touchDispatcher_.dispatch(touch.phase, touch.location, running_.get());
+    }
+    std::vector<PlatformEvent> keys;
+    keys.swap(keys_);
+    for (const PlatformEvent& key : keys) {
+        if (key.kind == PlatformEvent::Kind::KeyPressed) {
+            keyDispatcher_.pressed(key.keyPress, running_.get());
+        } else if (key.kind == PlatformEvent::Kind::StickMoved) {
+            keyDispatcher_.stickMoved(key.stick, running_.get());
+        } else {
+            keyDispatcher_.released(key.keyPress.key);
+        }
     }
 }
 
@@ -328,6 +371,8 @@ void Runtime::reset() {
     pending_.reset();
     touchDispatcher_.clear();
     touches_.clear();
+    keyDispatcher_.clear();
+    keys_.clear();
     postedEvents_.clear();
     scheduler_.clear();
     actionRunner_.clear();

@@ -3,6 +3,7 @@
 #include "Engine/Action/ActionRunner.h"
 #include "Engine/Core/Object.h"
 #include "Engine/Core/Types.h"
+#include "Engine/Input/KeyDispatcher.h"
 #include "Engine/Input/TouchDispatcher.h"
 #include "Engine/Runtime/Application.h"
 #include "Engine/Runtime/Backend.h"
@@ -22,11 +23,11 @@ namespace engine {
 class Scene;
 struct DrawContext;
 
-// The frame loop's owner: the running scene, the clock, timers, actions, touch input, the view and
+// The frame loop's owner: the running scene, the clock, timers, actions, touch and key input, the view and
 // the back end. The platform calls frame() at the frame interval (a desktop loop, or a browser once
 // per animation frame); tests call step(dt) on the headless back end.
 //
-// One frame: poll input → switch to a pending scene → dispatch touches → timers and per-frame
+// One frame: poll input → switch to a pending scene → dispatch touches and keys → timers and per-frame
 // updates → actions → draw → release pool.
 class Runtime {
 public:
@@ -126,6 +127,7 @@ public:
     Scheduler& getScheduler() { return scheduler_; }
     ActionRunner& getActionRunner() { return actionRunner_; }
     TouchDispatcher& getTouchDispatcher() { return touchDispatcher_; }
+    KeyDispatcher& getKeyDispatcher() { return keyDispatcher_; }
 
     // An event as the platform would report it (touches in window pixels), handled in the next
     // frame's input phase after the back end's own: replayed input takes the mouse's path.
@@ -136,6 +138,12 @@ public:
     void injectTouchMoved(const ScreenPoint& location) { queueTouch(TouchPhase::Moved, location); }
     void injectTouchEnded(const ScreenPoint& location) { queueTouch(TouchPhase::Ended, location); }
     void injectTouchCancelled(const ScreenPoint& location) { queueTouch(TouchPhase::Cancelled, location); }
+    // Keys as the platform would report them, dispatched in the next frame's input phase after its
+    // touches.
+    void injectKeyPressed(const KeyPress& press);
+    void injectKeyReleased(Key key);
+    // A gamepad's left stick (x right, y up); NaN reads as 0 and values beyond ±1 as ±1.
+    void injectStickMoved(const ScreenPoint& stick);
 
     // The end of a run (and of every test): drops the scene, timers, actions and pending touches,
     // then the application, restores every default (headless back end included) and drains the
@@ -152,7 +160,7 @@ private:
     void runFrame(double dt);
     void handlePlatformEvents();
     void switchToPendingScene();
-    void dispatchTouches();
+    void dispatchInput();
     void draw();
     void measureRate(double dt);
     void queueTouch(TouchPhase phase, const ScreenPoint& location);
@@ -171,6 +179,8 @@ private:
     Scheduler scheduler_;
     ActionRunner actionRunner_;
     TouchDispatcher touchDispatcher_;
+    KeyDispatcher keyDispatcher_;
+    std::vector<PlatformEvent> keys_; // keys and the stick, read this frame, dispatched after its touches
     std::vector<PendingTouch> touches_;
     std::vector<PlatformEvent> events_;
     std::vector<PlatformEvent> postedEvents_;

@@ -62,6 +62,7 @@ bool SdlBackend::open(const SdlWindowOptions& options) {
         return false;
     }
     videoStarted_ = true;
+    startGamepads();
     startCounter_ = SDL_GetPerformanceCounter();
     counterPeriod_ = 1.0 / static_cast<double>(SDL_GetPerformanceFrequency());
     virtualClock_ = options.virtualClock;
@@ -139,6 +140,12 @@ void SdlBackend::closeWindow() {
 }
 
 SdlBackend::~SdlBackend() {
+    for (const auto& gamepad : gamepads_) {
+        SDL_GameControllerClose(gamepad.second);
+    }
+    if (gamepadsStarted_) {
+        SDL_QuitSubSystem(SDL_INIT_GAMECONTROLLER);
+    }
     closeWindow();
     if (videoStarted_) {
         SDL_QuitSubSystem(SDL_INIT_VIDEO | SDL_INIT_EVENTS);
@@ -184,7 +191,40 @@ void SdlBackend::pollEvents(std::vector<PlatformEvent>& out) {
                                               event.window.event == SDL_WINDOWEVENT_SIZE_CHANGED)) {
             noteWindowedPlace();
         }
+        onGamepadEvent(event);
         translator_.translate(event, getWindowSize(), getFramePixels(), out);
+    }
+}
+
+// Without the subsystem the game plays on with the keyboard and the mouse.
+void SdlBackend::startGamepads() {
+    if (SDL_InitSubSystem(SDL_INIT_GAMECONTROLLER) != 0) {
+        log("Gamepad: SDL has no game controllers (%s); playing without", SDL_GetError());
+        return;
+    }
+    gamepadsStarted_ = true;
+}
+
+// SDL reports the pads already plugged in as added, too.
+void SdlBackend::onGamepadEvent(const SDL_Event& event) {
+    if (event.type == SDL_CONTROLLERDEVICEADDED) {
+        SDL_GameController* pad = SDL_GameControllerOpen(event.cdevice.which);
+        if (!pad) {
+            log("Gamepad: pad %d could not be opened (%s)", event.cdevice.which, SDL_GetError());
+            return;
+        }
+        const SDL_JoystickID id = SDL_JoystickInstanceID(SDL_GameControllerGetJoystick(pad));
+        if (gamepads_.count(id) != 0) {
+            SDL_GameControllerClose(pad); // opened twice: SDL counts the references
+            return;
+        }
+        gamepads_[id] = pad;
+    } else if (event.type == SDL_CONTROLLERDEVICEREMOVED) {
+        const auto pad = gamepads_.find(event.cdevice.which);
+        if (pad != gamepads_.end()) {
+            SDL_GameControllerClose(pad->second);
+            gamepads_.erase(pad);
+        }
     }
 }
 

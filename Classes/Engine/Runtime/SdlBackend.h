@@ -5,6 +5,7 @@
 #include "Engine/Runtime/Backend.h"
 #include "Engine/Runtime/SdlEventTranslator.h"
 
+#include <map>
 #include <memory>
 #include <string>
 
@@ -86,8 +87,13 @@ private:
     void setIcon(const std::string& file);
     Size getWindowSize() const;
     void noteWindowedPlace();
+    // Gamepads come and go at any time; each one plugged in is opened, and closed when pulled out.
+    void startGamepads();
+    void onGamepadEvent(const SDL_Event& event);
 
     bool videoStarted_ = false;
+    bool gamepadsStarted_ = false;
+    std::map<SDL_JoystickID, SDL_GameController*> gamepads_; // by instance id
     SDL_Window* window_ = nullptr;
     void* context_ = nullptr;
     std::unique_ptr<GlRenderer> renderer_;

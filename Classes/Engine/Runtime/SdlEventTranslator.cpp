@@ -1,5 +1,7 @@
 #include "Engine/Runtime/SdlEventTranslator.h"
 
+#include <algorithm>
+
 namespace engine {
 namespace {
 
@@ -7,6 +9,79 @@ ScreenPoint mouseToPixels(int x, int y, const Size& windowSize, const Size& fram
     const float sx = windowSize.width > 0.0f ? framePixels.width / windowSize.width : 1.0f;
     const float sy = windowSize.height > 0.0f ? framePixels.height / windowSize.height : 1.0f;
     return {static_cast<float>(x) * sx, static_cast<float>(y) * sy};
+}
+
+Key keyOf(const SDL_Keysym& key, bool pressed) {
+    const SDL_Keycode code = key.sym;
+    if (code >= SDLK_a && code <= SDLK_z) {
+        return static_cast<Key>(static_cast<int>(Key::A) + (code - SDLK_a));
+    }
+    if (code >= SDLK_KP_1 && code <= SDLK_KP_9) {
+        return static_cast<Key>(static_cast<int>(Key::Keypad1) + (code - SDLK_KP_1));
+    }
+    switch (code) {
+    case SDLK_UP:
+        return Key::Up;
+    case SDLK_DOWN:
+        return Key::Down;
+    case SDLK_LEFT:
+        return Key::Left;
+    case SDLK_RIGHT:
+        return Key::Right;
+    case SDLK_SPACE:
+        return Key::Space;
+    case SDLK_RETURN:
+    case SDLK_KP_ENTER:
+        return Key::Enter;
+    case SDLK_ESCAPE:
+        return Key::Escape;
+    case SDLK_PAGEUP:
+        return Key::PageUp;
+    case SDLK_PAGEDOWN:
+        return Key::PageDown;
+    case SDLK_GREATER:
+        return Key::Greater;
+    // Shift + "." on the common layouts. Its release counts whatever Shift does by then, or a ">"
+    // whose Shift came up first would stay held.
+    case SDLK_PERIOD:
+        return !pressed || (key.mod & KMOD_SHIFT) != 0 ? Key::Greater : Key::Unknown;
+    default:
+        return Key::Unknown;
+    }
+}
+
+Key padKeyOf(Uint8 button) {
+    switch (button) {
+    case SDL_CONTROLLER_BUTTON_A:
+        return Key::PadA;
+    case SDL_CONTROLLER_BUTTON_B:
+        return Key::PadB;
+    case SDL_CONTROLLER_BUTTON_X:
+        return Key::PadX;
+    case SDL_CONTROLLER_BUTTON_Y:
+        return Key::PadY;
+    case SDL_CONTROLLER_BUTTON_LEFTSHOULDER:
+        return Key::PadLeftShoulder;
+    case SDL_CONTROLLER_BUTTON_RIGHTSHOULDER:
+        return Key::PadRightShoulder;
+    case SDL_CONTROLLER_BUTTON_DPAD_UP:
+        return Key::PadUp;
+    case SDL_CONTROLLER_BUTTON_DPAD_DOWN:
+        return Key::PadDown;
+    case SDL_CONTROLLER_BUTTON_DPAD_LEFT:
+        return Key::PadLeft;
+    case SDL_CONTROLLER_BUTTON_DPAD_RIGHT:
+        return Key::PadRight;
+    default:
+        return Key::Unknown;
+    }
+}
+
+// A resting stick seldom reads exactly 0.
+constexpr float kStickDeadZone = 0.25f;
+
+float axisOf(int raw) {
+    return std::clamp(static_cast<float>(raw) / 32767.0f, -1.0f, 1.0f);
 }
 
 ScreenPoint fingerToPixels(const SDL_TouchFingerEvent& finger, const Size& framePixels) {
@@ -22,13 +97,37 @@ void SdlEventTranslator::translate(const SDL_Event& event, const Size& windowSiz
         out.push_back({PlatformEvent::Kind::Quit, {}, {}});
         break;
     case SDL_KEYDOWN:
+    case SDL_KEYUP: {
         // The desktop's usual way out, whatever the game is showing.
-        if (event.key.keysym.sym == SDLK_q && (event.key.keysym.mod & KMOD_CTRL) != 0) {
+        if (event.type == SDL_KEYDOWN && event.key.keysym.sym == SDLK_q &&
+            (event.key.keysym.mod & KMOD_CTRL) != 0) {
             out.push_back({PlatformEvent::Kind::Quit, {}, {}});
+            break;
+        }
+        const bool pressed = event.type == SDL_KEYDOWN;
+        const Key key = keyOf(event.key.keysym, pressed);
+        if (key != Key::Unknown) {
+            const Uint16 mod = event.key.keysym.mod;
+            PlatformEvent keyEvent;
+            keyEvent.kind = pressed ? PlatformEvent::Kind::KeyPressed : PlatformEvent::Kind::KeyReleased;
+            keyEvent.keyPress = {key, (mod & KMOD_SHIFT) != 0, (mod & KMOD_CTRL) != 0, (mod & KMOD_ALT) != 0,
+                                 event.key.repeat != 0};
+            out.push_back(keyEvent);
         }
         break;
+    }
     case SDL_WINDOWEVENT:
         translateWindowEvent(event.window, framePixels, out);
+        break;
+    case SDL_CONTROLLERBUTTONDOWN:
+    case SDL_CONTROLLERBUTTONUP:
+        translatePadButton(event.cbutton, out);
+        break;
+    case SDL_CONTROLLERAXISMOTION:
+        translatePadAxis(event.caxis, out);
+        break;
+    case SDL_CONTROLLERDEVICEREMOVED:
+        releasePad(out);
         break;
     // SDL also reports finger input as a synthetic mouse; the finger events below carry it already.
     case SDL_MOUSEBUTTONDOWN:
@@ -116,6 +215,62 @@ void SdlEventTranslator::translateWindowEvent(const SDL_WindowEvent& event, cons
     default:
         break;
     }
+}
+
+void SdlEventTranslator::translatePadButton(const SDL_ControllerButtonEvent& event,
+                                            std::vector<PlatformEvent>& out) {
+    const Key key = padKeyOf(event.button);
+    if (key == Key::Unknown) {
+        return;
+    }
+    const bool pressed = event.type == SDL_CONTROLLERBUTTONDOWN;
+    if (pressed ? !padHeld_.insert(key).second : padHeld_.erase(key) == 0) {
+        return; // a second pad's press of a held button, or a release never pressed
+    }
+    PlatformEvent keyEvent;
+    keyEvent.kind = pressed ? PlatformEvent::Kind::KeyPressed : PlatformEvent::Kind::KeyReleased;
+    keyEvent.keyPress.key = key;
+    out.push_back(keyEvent);
+}
+
+void SdlEventTranslator::translatePadAxis(const SDL_ControllerAxisEvent& event,
+                                          std::vector<PlatformEvent>& out) {
+    if (event.axis == SDL_CONTROLLER_AXIS_LEFTX) {
+        stickX_ = event.value;
+    } else if (event.axis == SDL_CONTROLLER_AXIS_LEFTY) {
+        stickY_ = event.value;
+    } else {
+        return;
+    }
+    emitStick(out);
+}
+
+void SdlEventTranslator::emitStick(std::vector<PlatformEvent>& out) {
+    ScreenPoint stick(axisOf(stickX_), -axisOf(stickY_));
+    if (stick.x * stick.x + stick.y * stick.y < kStickDeadZone * kStickDeadZone) {
+        stick = ScreenPoint();
+    }
+    if (stick.x == stickReported_.x && stick.y == stickReported_.y) {
+        return;
+    }
+    stickReported_ = stick;
+    PlatformEvent event;
+    event.kind = PlatformEvent::Kind::StickMoved;
+    event.stick = stick;
+    out.push_back(event);
+}
+
+void SdlEventTranslator::releasePad(std::vector<PlatformEvent>& out) {
+    for (const Key key : padHeld_) {
+        PlatformEvent event;
+        event.kind = PlatformEvent::Kind::KeyReleased;
+        event.keyPress.key = key;
+        out.push_back(event);
+    }
+    padHeld_.clear();
+    stickX_ = 0;
+    stickY_ = 0;
+    emitStick(out);
 }
 
 void SdlEventTranslator::touch(PlatformEvent::Kind kind, ScreenPoint pixel, std::vector<PlatformEvent>& out) {

@@ -4,6 +4,7 @@
 
 #include <SDL.h>
 
+#include <set>
 #include <vector>
 
 namespace engine {
@@ -11,6 +12,8 @@ namespace engine {
 // Turns SDL's events into the platform events the runtime understands. The game knows one touch:
 // the left mouse button, or the first finger down while no other touch is active. Positions come
 // out in drawable pixels, top-left origin, whatever the window's scale on a high-density screen.
+// A gamepad's buttons come out as key presses (Key::PadA ...), its left stick as StickMoved, at
+// rest inside a small dead zone.
 class SdlEventTranslator {
 public:
     // `windowSize` is the window in SDL's window coordinates, `framePixels` its drawable size.
@@ -29,7 +32,17 @@ private:
     void touch(PlatformEvent::Kind kind, ScreenPoint pixel, std::vector<PlatformEvent>& out);
     void cancelTouch(std::vector<PlatformEvent>& out);
 
+    void translatePadButton(const SDL_ControllerButtonEvent& event, std::vector<PlatformEvent>& out);
+    void translatePadAxis(const SDL_ControllerAxisEvent& event, std::vector<PlatformEvent>& out);
+    void emitStick(std::vector<PlatformEvent>& out);
+    // A pad pulled out lets go of whatever it held.
+    void releasePad(std::vector<PlatformEvent>& out);
+
     Pointer pointer_ = Pointer::None;
+    std::set<Key> padHeld_;
+    int stickX_ = 0; // SDL's raw axes, y down
+    int stickY_ = 0;
+    ScreenPoint stickReported_;
     SDL_FingerID finger_ = 0;
     ScreenPoint lastPixel_;
     bool inBackground_ = false;

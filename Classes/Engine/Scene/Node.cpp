@@ -3,6 +3,8 @@
 #include "Engine/Action/Action.h"
 #include "Engine/Action/ActionRunner.h"
 #include "Engine/Core/Log.h"
+#include "Engine/Input/KeyDispatcher.h"
+#include "Engine/Input/KeyListener.h"
 #include "Engine/Input/TouchListener.h"
 #include "Engine/Runtime/Runtime.h"
 #include "Engine/Scene/Component.h"
@@ -35,6 +37,12 @@ Node::~Node() {
     }
     for (Ref<TouchListener>& listener : listeners_) {
         listener->setOwner(nullptr);
+    }
+    for (Ref<KeyListener>& listener : keyListeners_) {
+        listener->setOwner(nullptr);
+    }
+    if (!keyListeners_.empty()) {
+        KeyDispatcher::forgetListening(this);
     }
     if (usesScheduler_) {
         scheduler().unscheduleAll(this);
@@ -501,6 +509,31 @@ void Node::removeAllTouchListeners() {
         listener->setOwner(nullptr);
     }
     listeners_.clear();
+}
+
+// --- Keys ---
+
+void Node::addKeyListener(KeyListener* listener) {
+    if (!listener || listener->getOwner()) {
+        log("Node::addKeyListener: a null listener, or one that belongs to a node, refused");
+        return;
+    }
+    listener->setOwner(this);
+    if (keyListeners_.empty()) {
+        KeyDispatcher::noteListening(this);
+    }
+    keyListeners_.emplace_back(listener);
+}
+
+void Node::removeKeyListener(KeyListener* listener) {
+    auto it = std::find(keyListeners_.begin(), keyListeners_.end(), listener);
+    if (it != keyListeners_.end()) {
+        (*it)->setOwner(nullptr);
+        keyListeners_.erase(it);
+        if (keyListeners_.empty()) {
+            KeyDispatcher::forgetListening(this);
+        }
+    }
 }
 
 // --- Drawing ---

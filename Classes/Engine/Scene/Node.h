@@ -13,6 +13,7 @@ namespace engine {
 class Action;
 class Component;
 class TouchListener;
+class KeyListener;
 struct DrawContext;
 
 // The element of the scene graph: a rectangle of content placed in its parent's space, with
@@ -52,6 +53,8 @@ public:
 
     void setLocalZOrder(int z);
     int getLocalZOrder() const { return localZ_; }
+    // Among siblings of one z-order, the one added later is drawn later.
+    uint64_t getArrivalOrder() const { return arrival_; }
     void setName(const std::string& name) { name_ = name; }
     const std::string& getName() const { return name_; }
 
@@ -144,6 +147,12 @@ public:
     void removeAllTouchListeners();
     const std::vector<Ref<TouchListener>>& getTouchListeners() const { return listeners_; }
 
+    // --- Keys ---
+    // The listener hears keys while this node is running and visible (with its ancestors).
+    void addKeyListener(KeyListener* listener);
+    void removeKeyListener(KeyListener* listener);
+    const std::vector<Ref<KeyListener>>& getKeyListeners() const { return keyListeners_; }
+
     // --- Drawing ---
     // Draws this subtree. `inherited` carries the parent's displayed opacity and colour when it
     // cascades them (else 255 and white).
@@ -198,6 +207,7 @@ private:
     std::vector<Ref<Component>> components_;
     std::vector<Ref<Action>> actions_;
     std::vector<Ref<TouchListener>> listeners_;
+    std::vector<Ref<KeyListener>> keyListeners_;
 };
 
 } // namespace engine

@@ -162,6 +162,7 @@ void InGameScene::initializeInterface() {
     m_inventory = WInventory::create();
     m_subscriptions += m_inventory->OptionsEvent.Subscribe([this]() { onOptionButtonClicked(); });
     addChild(m_inventory, kInventoryZOrder);
+    initializeKeyEvent();
 }
 
 void InGameScene::addEnemyLayer() {

@@ -1,6 +1,7 @@
 #pragma once
 
 #include "Engine/Core/Types.h"
+#include "Engine/Input/Key.h"
 #include "Engine/Scene/Node.h"
 #include "Engine/Scene/Scene.h"
 #include "Game/TDelegate.h"
@@ -10,6 +11,7 @@
 
 class GameManager;
 class WInGameOutro;
+class WItemCommandMenu;
 class WInventory;
 
 // The dungeon screen. It makes the game manager (the run itself) and gives it the sheets and
@@ -18,8 +20,9 @@ class WInventory;
 // the floor transition at the start and between floors, the item detail window, and the endings,
 // after which it returns to the splash screen. Replacing the scene ends the run.
 //
-// The sources split by concern: InGameScene.cpp (construction, layout, floors, camera, endings)
-// and InGameSceneButtons.cpp (what the interface's buttons open).
+// The sources split by concern: InGameScene.cpp (construction, layout, floors, camera, endings),
+// InGameSceneButtons.cpp (what the interface's buttons open) and InGameSceneKeys.cpp (the keys
+// that open the same).
 class InGameScene : public engine::Node {
 public:
     static engine::Scene* createScene();
@@ -38,10 +41,13 @@ public:
 
     void onLogButtonClicked();
     void onMapButtonClicked();
-    void onFootButtonClicked();
+    // The menu opened, or null when nothing lies underfoot.
+    WItemCommandMenu* onFootButtonClicked();
     void onShortcutButtonClicked();
     void onOptionButtonClicked();
     void onLicenseButtonClicked();
+    // What a key opens, as its button would; false for a key with no meaning here.
+    bool onKeyPressed(const engine::KeyPress& press);
 
     GameManager* getGameManager() const { return m_gameManager; }
     engine::Node* getFieldLayer() const { return m_fieldLayer; }
@@ -60,6 +66,8 @@ private:
     void loadSpriteSheets() const;
     // The header, the footer and the inventory drawer, with their buttons bound.
     void initializeInterface();
+    // The screen's keys, heard after those of every window over it and of the player's control.
+    void initializeKeyEvent();
     void placePlayer();
     void onCameraTarget(const engine::ScreenPoint& position);
     void onExecItemCommandRequested(int actorIndex, const tUUID& item, const std::string& command);

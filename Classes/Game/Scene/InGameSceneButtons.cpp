@@ -31,20 +31,26 @@ void InGameScene::onLogButtonClicked() {
     addChild(WLogWindow::create(), kWindowZOrder);
 }
 
-// The minimap over black until the next touch, which reaches nothing else.
+// The minimap over black until the next touch (or Esc, or M again), which reaches nothing else.
 void InGameScene::onMapButtonClicked() {
     engine::Sprite* backdrop = CreateBorder(GetVisibleSize(), engine::Color3B(0, 0, 0));
     backdrop->setPosition(CalcPosition(engine::ScreenPoint(), nullptr, eOriginPositionType::Center));
     addChild(backdrop, kWindowZOrder);
     m_miniMapLayer->setLocalZOrder(kMapViewZOrder);
     engine::Node* miniMap = m_miniMapLayer;
-    ListenToEveryTouch(backdrop, [backdrop, miniMap](engine::Touch*) {
+    const auto close = [backdrop, miniMap]() {
         miniMap->setLocalZOrder(kMiniMapZOrder);
         backdrop->removeFromParent();
+    };
+    ListenToEveryTouch(backdrop, [close](engine::Touch*) { close(); });
+    ListenToEveryKey(backdrop, [close](const engine::KeyPress& press) {
+        if (IsBackKey(press.key) || press.key == engine::Key::M) {
+            close();
+        }
     });
 }
 
-void InGameScene::onFootButtonClicked() {
+WItemCommandMenu* InGameScene::onFootButtonClicked() {
     Actor* player = m_gameManager->GetActor(0);
     Map* map = m_gameManager->GetMapInstance();
     tMapItemData lying;
@@ -53,7 +59,7 @@ void InGameScene::onFootButtonClicked() {
     if (!player || !map || !map->GetItem(lying, player->GetCurrentIndex()) ||
         !m_gameManager->GetItem(item, lying.uuid) ||
         !GameInstance::getInstance()->FindItemDataById(kind, item.itemId)) {
-        return;
+        return nullptr;
     }
     WItemCommandMenu* menu = WItemCommandMenu::create();
     menu->setAnchorPoint(engine::ScreenPoint(0.5f, 0.0f));
@@ -65,6 +71,7 @@ void InGameScene::onFootButtonClicked() {
         m_gameManager->ExecItemCommandRequestedEvent(0, uuid, command);
     });
     addChild(menu, kCommandMenuZOrder);
+    return menu;
 }
 
 // The first darts the player carries are thrown; without darts nothing happens.

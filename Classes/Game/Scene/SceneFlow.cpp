@@ -1,5 +1,6 @@
 #include "Game/Scene/SceneFlow.h"
 
+#include "Engine/Input/KeyListener.h"
 #include "Engine/Input/TouchListener.h"
 #include "Game/Scene/Fader.h"
 
@@ -13,13 +14,21 @@ Fader* AddBlackFader(engine::Node& owner, int z, float fromOpacity, float toOpac
     return fader;
 }
 
-void AddScreenTouchListener(engine::Node& owner, std::function<void()> onBegan) {
+void AddScreenTapListener(engine::Node& owner, std::function<void()> onBegan) {
     engine::Node* catcher = engine::Node::create();
     engine::TouchListener* listener = engine::TouchListener::create();
-    listener->onTouchBegan = [onBegan = std::move(onBegan)](engine::Touch*, engine::TouchEvent*) {
+    listener->onTouchBegan = [onBegan](engine::Touch*, engine::TouchEvent*) {
         onBegan();
         return true;
     };
     catcher->addTouchListener(listener);
+    engine::KeyListener* keys = engine::KeyListener::create();
+    keys->onKeyPressed = [onBegan = std::move(onBegan)](const engine::KeyPress& press) {
+        if (!press.repeat) {
+            onBegan();
+        }
+        return true;
+    };
+    catcher->addKeyListener(keys);
     owner.addChild(catcher, kScreenFaderZOrder + 1);
 }

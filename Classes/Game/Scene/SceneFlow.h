@@ -22,12 +22,13 @@ template <typename Layer> engine::Scene* CreateSceneWithLayer() {
 // The screens fade through black in half a second.
 constexpr float kScreenFadeSeconds = 0.5f;
 
-// Where the screens put their faders; the screen's own touch listener lies just above them.
+// Where the screens put their faders; the screen's own touch and key listener lies just above them.
 constexpr int kScreenFaderZOrder = 1000;
 
 // Hears every touch that begins on the screen, before the screen's faders do: a touch during a fade
 // still counts (the faders keep it from everything else). Claims the touch without swallowing it.
-void AddScreenTouchListener(engine::Node& owner, std::function<void()> onBegan);
+// Any key pressed does the same.
+void AddScreenTapListener(engine::Node& owner, std::function<void()> onBegan);
 
 // Adds a black fader from one opacity to another over `owner` at z; `then` runs once it has
 // finished, for as long as `subscriptions` is kept.

@@ -42,7 +42,7 @@ void SplashScene::initializeAnimation() {
 }
 
 void SplashScene::initializeTouchEvent() {
-    AddScreenTouchListener(*this, [this]() { requestFadeOut(); });
+    AddScreenTapListener(*this, [this]() { requestFadeOut(); });
 }
 
 void SplashScene::requestFadeOut() {

@@ -80,7 +80,7 @@ void TitleScene::initializeAnimation() {
 }
 
 void TitleScene::initializeTouchEvent() {
-    AddScreenTouchListener(*this, [this]() {
+    AddScreenTapListener(*this, [this]() {
         engine::audio().playEffect(kStartSound, false, 1.0f, 0.0f, 1.0f);
         requestFadeOut();
     });

@@ -99,9 +99,11 @@ void WInGameOutro::initializeAnimation() {
 }
 
 void WInGameOutro::initializeTouchEvent() {
-    ListenToEveryTouch(this, [this](engine::Touch*) {
+    const auto onInput = [this]() {
         if (m_ready) {
             TouchedEvent();
         }
-    });
+    };
+    ListenToEveryTouch(this, [onInput](engine::Touch*) { onInput(); });
+    ListenToEveryKey(this, [onInput](const engine::KeyPress&) { onInput(); });
 }

@@ -4,6 +4,7 @@
 #include "Engine/Action/MoveActions.h"
 #include "Engine/Action/Sequence.h"
 #include "Engine/Assets/SpriteFrame.h"
+#include "Engine/Input/KeyListener.h"
 #include "Engine/Input/Touch.h"
 #include "Engine/Scene/Label.h"
 #include "Engine/Scene/NineSliceSprite.h"
@@ -71,6 +72,7 @@ bool WInventory::init() {
                                                                  "Texture/SpriteSheet/ItemInventory.png");
     initializeLayout();
     initializeTouchEvent();
+    initializeKeyEvent();
     return true;
 }
 
@@ -177,10 +179,7 @@ void WInventory::onTouchEnded(engine::Touch* touch) {
         if (NodeHitTest(m_playerInfoButton, touch)) {
             PlayerInfoEvent();
         } else if (NodeHitTest(m_optionButton, touch)) {
-            if (const GameManager* manager = GetGameManager()) {
-                manager->PlaySE(eSEType::PressOK);
-            }
-            OptionsEvent();
+            onOptionButtonTapped();
         }
         return;
     }
@@ -189,6 +188,18 @@ void WInventory::onTouchEnded(engine::Touch* touch) {
     const float fling = m_swipe.GetCurrentVelocity().x * kFlingShare;
     m_closed = std::clamp(draggedOffset(touch) + fling, 0.0f, width) > width / 2.0f;
     runAction(engine::MoveTo::create(kSettleSeconds, positionAt(m_closed ? width : 0.0f)));
+}
+
+void WInventory::onOptionButtonTapped() {
+    if (const GameManager* manager = GetGameManager()) {
+        manager->PlaySE(eSEType::PressOK);
+    }
+    OptionsEvent();
+}
+
+void WInventory::open() {
+    m_closed = false;
+    runAction(engine::MoveTo::create(kSettleSeconds, positionAt(0.0f)));
 }
 
 void WInventory::requestClose(std::function<void()> then) {
@@ -222,6 +233,10 @@ void WInventory::onItemSelected(int index, tUUID item) {
     menu->setPosition(m_panel->convertToNodeSpace(row->convertToWorldSpace(side)));
     m_panel->addChild(menu, kMenuZ);
     menu->UpdateScores(data.CommandIds, excluded);
+    // A menu opened by a key shows its highlight at once.
+    if (m_selectingByKey) {
+        menu->HighlightFirstCommand();
+    }
     m_menuCommand =
         menu->CommandEvent.Subscribe([this, item](std::string command) { onCommandChosen(item, command); });
 }
@@ -232,4 +247,42 @@ void WInventory::onCommandChosen(const tUUID& item, const std::string& command) 
         return;
     }
     requestClose([item, command]() { requestItemCommand(item, command); });
+}
+
+// --- Keys ---
+
+void WInventory::initializeKeyEvent() {
+    engine::KeyListener* listener = engine::KeyListener::create();
+    listener->onKeyPressed = [this](const engine::KeyPress& press) { return onKeyPressed(press); };
+    // Open, the drawer keeps the stick from the player, who would walk under it.
+    listener->onStickMoved = [this](const engine::ScreenPoint&) { return !m_closed; };
+    addKeyListener(listener);
+}
+
+bool WInventory::onKeyPressed(const engine::KeyPress& press) {
+    const bool toggle = press.key == engine::Key::I || press.key == engine::Key::PadY;
+    if (m_closed) {
+        if (!toggle || press.repeat || press.ctrl || press.alt) {
+            return false;
+        }
+        open();
+        return true;
+    }
+    if (press.repeat) {
+        return true;
+    }
+    if (toggle || IsBackKey(press.key)) {
+        requestClose([]() {});
+    } else if (press.key == engine::Key::O) {
+        onOptionButtonTapped();
+    } else if (const int page = KeyPageStep(press.key)) {
+        m_list->TurnPage(page);
+    } else if (IsConfirmKey(press.key)) {
+        m_selectingByKey = true;
+        m_list->SelectHighlighted();
+        m_selectingByKey = false;
+    } else if (KeyStepAcross(press.key) != 0 || KeyStepDown(press.key) != 0) {
+        m_list->MoveHighlight(KeyStepAcross(press.key), KeyStepDown(press.key));
+    }
+    return true;
 }

@@ -1,5 +1,6 @@
 #pragma once
 
+#include "Engine/Input/Key.h"
 #include "Engine/Scene/Node.h"
 #include "Game/TDelegate.h"
 #include "Game/Widget/SwipeController.h"
@@ -21,6 +22,10 @@ class WInventoryList;
 // the player-info and options buttons; a tapped item opens its command menu beside the row, and the
 // chosen command goes to the game manager's ExecItemCommandRequestedEvent as (0, item, command):
 // "DETAIL" at once with the drawer left open, any other once the drawer has closed.
+//
+// On the keyboard I (the pad's Y) opens and closes it. Open, it takes every key and the stick: the
+// direction keys (the d-pad) move a highlight over the slots, Page Up / Page Down (the shoulders)
+// turn the page, Enter (A) opens the highlighted item's menu, O the options, Esc (B) closes it.
 class WInventory : public engine::Node {
 public:
     static WInventory* create();
@@ -35,6 +40,8 @@ public:
     void onItemSelected(int index, tUUID item);
     // Slides the drawer shut, then calls `then`.
     void requestClose(std::function<void()> then);
+    // Slides the drawer open.
+    void open();
 
     bool onTouchBegan(engine::Touch* touch);
     void onTouchMoved(engine::Touch* touch);
@@ -54,6 +61,9 @@ protected:
 private:
     void initializeLayout();
     void initializeTouchEvent();
+    void initializeKeyEvent();
+    bool onKeyPressed(const engine::KeyPress& press);
+    void onOptionButtonTapped();
     void addTitle();
     void addList();
     engine::Node* addButton(const std::string& caption, const engine::ScreenPoint& offset,
@@ -72,7 +82,8 @@ private:
     engine::Node* m_optionButton = nullptr;
     engine::Node* m_playerInfoButton = nullptr;
     engine::Label* m_pageLabel = nullptr;
-    bool m_tapMode = true; // the current touch may still be a tap
+    bool m_tapMode = true;         // the current touch may still be a tap
+    bool m_selectingByKey = false; // Enter is asking the list for the highlighted item
     SwipeController m_swipe;
     TSubscriptions m_subscriptions;
     TSubscription m_menuCommand; // the open command menu's choice

@@ -110,6 +110,9 @@ void WInventoryList::onInventoryChanged(int actorIndex) {
     for (size_t i = 0; i < shown; ++i) {
         m_rows[i]->UpdateScores(slots[i]);
     }
+    if (m_highlighted >= 0) {
+        m_rows[static_cast<size_t>(m_highlighted)]->SetSelect(true);
+    }
 }
 
 bool WInventoryList::onTouchBegan(engine::Touch* touch) {
@@ -142,9 +145,18 @@ void WInventoryList::onTouchEnded(engine::Touch* touch) {
     const float fling = m_swipe.GetCurrentVelocity().x * kFlingShare;
     const float target = std::clamp(fling + pageOffset(touch), -m_pageSize.width, 0.0f);
     // Page 1 exactly when the pages stop at least half a page to the left.
-    m_currentPage = std::abs(static_cast<int>((target - m_pageSize.width / 2.0f) / m_pageSize.width));
+    settleOnPage(std::abs(static_cast<int>((target - m_pageSize.width / 2.0f) / m_pageSize.width)));
+}
+
+void WInventoryList::settleOnPage(int page) {
+    m_currentPage = page;
     m_container->runAction(engine::MoveTo::create(
         kSettleSeconds, engine::ScreenPoint(-m_pageSize.width * static_cast<float>(m_currentPage), 0.0f)));
+    if (m_highlighted >= 0) {
+        const int before = m_highlighted;
+        m_highlighted = m_highlighted % kItemsPerPage + m_currentPage * kItemsPerPage;
+        placeHighlight(before);
+    }
     PageChangedEvent(m_currentPage);
 }
 
@@ -159,7 +171,10 @@ void WInventoryList::selectRowAt(const engine::Touch* touch) {
     if (row < 0 || row >= kRowsPerPage || column < 0 || column >= kColumns) {
         return;
     }
-    const int index = column + (m_currentPage * kRowsPerPage + row) * kColumns;
+    selectRow(column + (m_currentPage * kRowsPerPage + row) * kColumns);
+}
+
+void WInventoryList::selectRow(int index) {
     const tUUID item = m_rows[static_cast<size_t>(index)]->getUUID();
     if (item == tUUID()) {
         return;
@@ -168,4 +183,42 @@ void WInventoryList::selectRowAt(const engine::Touch* touch) {
         manager->PlaySE(eSEType::PressOK);
     }
     ItemSelectedEvent(index, item);
+}
+
+// --- The keyboard's highlight ---
+
+void WInventoryList::MoveHighlight(int across, int down) {
+    const int before = m_highlighted;
+    if (m_highlighted < 0) {
+        m_highlighted = m_currentPage * kItemsPerPage;
+    } else {
+        const int slot = m_highlighted % kItemsPerPage;
+        const int column = std::clamp(slot % kColumns + across, 0, kColumns - 1);
+        const int row = std::clamp(slot / kColumns + down, 0, kRowsPerPage - 1);
+        m_highlighted = m_currentPage * kItemsPerPage + row * kColumns + column;
+    }
+    placeHighlight(before);
+}
+
+void WInventoryList::TurnPage(int delta) {
+    const int page = std::clamp(m_currentPage + delta, 0, kPageCount - 1);
+    if (page != m_currentPage) {
+        settleOnPage(page);
+    }
+}
+
+void WInventoryList::SelectHighlighted() {
+    if (m_highlighted >= 0) {
+        selectRow(m_highlighted);
+    }
+}
+
+// The highlighted row shows the selected frame; the one it leaves shows its item again (worn or
+// not).
+void WInventoryList::placeHighlight(int before) {
+    if (before >= 0) {
+        WInventoryListItem* left = m_rows[static_cast<size_t>(before)];
+        left->UpdateScores(left->getUUID());
+    }
+    m_rows[static_cast<size_t>(m_highlighted)]->SetSelect(true);
 }

@@ -37,6 +37,17 @@ public:
     // Null (with an assertion line) outside 0 to 23.
     WInventoryListItem* GetListItemWidget(int index) const;
     int getCurrentPage() const { return m_currentPage; }
+
+    // --- The keyboard's highlight ---
+    // Moves the highlight that many slots across and down within the page (it stops at the edges);
+    // the first move shows it on the page's first slot.
+    void MoveHighlight(int across, int down);
+    // Shows the page before (-1) or after (+1), the highlight on the same place of it.
+    void TurnPage(int delta);
+    // Raises ItemSelectedEvent for the highlighted slot when it shows an item.
+    void SelectHighlighted();
+    // -1 while no highlight shows.
+    int getHighlightedIndex() const { return m_highlighted; }
     engine::Node* getContainer() const { return m_container; }
 
     bool onTouchBegan(engine::Touch* touch);
@@ -52,6 +63,9 @@ private:
     void onInventoryChanged(int actorIndex);
     float pageOffset(const engine::Touch* touch) const;
     void selectRowAt(const engine::Touch* touch);
+    void selectRow(int index);
+    void settleOnPage(int page);
+    void placeHighlight(int before);
 
     engine::Size m_pageSize{560.0f, 600.0f};
     int m_currentPage = 0;
@@ -61,5 +75,6 @@ private:
     SwipeController m_swipe;
     bool m_dragging = false;
     bool m_reportedOverflow = false; // an inventory larger than the rows was logged
+    int m_highlighted = -1;
     TSubscriptions m_subscriptions;
 };

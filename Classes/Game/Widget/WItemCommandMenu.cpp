@@ -71,6 +71,7 @@ void WItemCommandMenu::initializeTouchEvent() {
     AddSwallowingTouchListener(
         this, [this](engine::Touch* touch) { return onTouchBegan(touch); },
         [this](engine::Touch* touch) { onTouchEnded(touch); });
+    ListenToEveryKey(this, [this](const engine::KeyPress& press) { onKeyPressed(press); });
 }
 
 bool WItemCommandMenu::onTouchBegan(engine::Touch* touch) {
@@ -79,14 +80,48 @@ bool WItemCommandMenu::onTouchBegan(engine::Touch* touch) {
 }
 
 void WItemCommandMenu::onTouchEnded(engine::Touch* touch) {
-    const int index = m_beganOutside ? -1 : commandIndexAt(touch->getLocation());
-    if (index >= 0) {
+    choose(m_beganOutside ? -1 : commandIndexAt(touch->getLocation()));
+}
+
+void WItemCommandMenu::choose(int index) {
+    if (index >= 0 && index < static_cast<int>(m_shownCommands.size())) {
         CommandEvent(m_shownCommands[static_cast<size_t>(index)]);
         if (const GameManager* manager = GetGameManager()) {
             manager->PlaySE(eSEType::PressOK);
         }
     }
     removeFromParent();
+}
+
+void WItemCommandMenu::onKeyPressed(const engine::KeyPress& press) {
+    if (IsBackKey(press.key)) {
+        removeFromParent();
+    } else if (IsConfirmKey(press.key)) {
+        if (m_highlighted >= 0) {
+            choose(m_highlighted);
+        }
+    } else if (const int step = KeyStepDown(press.key)) {
+        highlight(m_highlighted < 0 ? 0 : m_highlighted + step);
+    }
+}
+
+void WItemCommandMenu::HighlightFirstCommand() {
+    highlight(0);
+}
+
+// The highlight stops at the top and the bottom button.
+void WItemCommandMenu::highlight(int index) {
+    const int count = static_cast<int>(m_shownCommands.size());
+    if (count == 0) {
+        return;
+    }
+    m_highlighted = std::clamp(index, 0, count - 1);
+    if (!m_highlight) {
+        m_highlight = CreateKeyHighlight(m_buttonSize);
+        addChild(m_highlight, 1);
+    }
+    m_highlight->setPosition(
+        engine::ScreenPoint(0.0f, m_buttonSize.height * static_cast<float>(count - 1 - m_highlighted)));
 }
 
 int WItemCommandMenu::commandIndexAt(const engine::ScreenPoint& world) const {

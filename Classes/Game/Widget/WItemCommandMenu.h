@@ -1,5 +1,6 @@
 #pragma once
 
+#include "Engine/Input/Key.h"
 #include "Engine/Scene/Node.h"
 #include "Game/TDelegate.h"
 
@@ -7,13 +8,15 @@
 #include <vector>
 
 namespace engine {
+class Sprite;
 class Touch;
 } // namespace engine
 
 // A stack of buttons, one per command an item offers, first command at the top. A release level
 // with a button (only the height counts) of a touch that began on the menu raises CommandEvent with
 // that command's ID and plays the confirm sound; any release closes the menu, so a touch elsewhere
-// only closes it. It claims every touch while it is open.
+// only closes it. It claims every touch and every key while it is open: Up / Down move a highlight,
+// Enter chooses, Esc closes.
 //
 // create() gives an empty menu anchored at its centre; the caller anchors and places it, fills it
 // with UpdateScores and binds CommandEvent.
@@ -32,6 +35,11 @@ public:
     engine::Node* createCommandButton(const std::string& commandId) const;
     // The IDs that got a button, top to bottom.
     const std::vector<std::string>& getShownCommands() const { return m_shownCommands; }
+    // Lays the keyboard's highlight over the top command (a menu opened by a key): Up / Down move
+    // it, Enter chooses its command. Without it the first Up / Down shows it there.
+    void HighlightFirstCommand();
+    // -1 while no highlight shows.
+    int getHighlightedIndex() const { return m_highlighted; }
 
 protected:
     ~WItemCommandMenu() override = default;
@@ -42,8 +50,14 @@ private:
     void onTouchEnded(engine::Touch* touch);
     // The shown command level with the point, or -1.
     int commandIndexAt(const engine::ScreenPoint& world) const;
+    void onKeyPressed(const engine::KeyPress& press);
+    void highlight(int index);
+    // Raises the command's event (a valid index) and closes the menu, as a release does.
+    void choose(int index);
 
     std::vector<std::string> m_shownCommands;
     engine::Size m_buttonSize; // of the last button made
     bool m_beganOutside = false;
+    int m_highlighted = -1;
+    engine::Sprite* m_highlight = nullptr; // a child of the menu while one shows
 };

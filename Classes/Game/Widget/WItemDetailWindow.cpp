@@ -73,4 +73,5 @@ void WItemDetailWindow::SetScores(const std::string& itemId) {
 
 void WItemDetailWindow::initializeTouchEvent() {
     ListenToEveryTouch(this, [this](engine::Touch*) { removeFromParent(); });
+    CloseOnEscape(this);
 }

@@ -57,4 +57,5 @@ void WLicenseWindow::initializeLayout() {
 
 void WLicenseWindow::initializeTouchEvent() {
     ListenToEveryTouch(this, [this](engine::Touch*) { removeFromParent(); });
+    CloseOnEscape(this);
 }

@@ -75,4 +75,5 @@ void WLogWindow::initializeLayout() {
 
 void WLogWindow::initializeTouchEvent() {
     ListenToEveryTouch(this, [this](engine::Touch*) { removeFromParent(); });
+    CloseOnEscape(this);
 }

@@ -50,16 +50,31 @@ engine::Node* WModalDialog::createButton(const std::string& text, const engine::
 
 void WModalDialog::initializeTouchEvent() {
     ListenToEveryTouch(this, [this](engine::Touch* touch) { onTouchEnded(touch); });
+    // Enter or the pad's A says yes; Esc or B turns the question down, as closing any window does.
+    ListenToEveryKey(this, [this](const engine::KeyPress& press) {
+        if (press.key == engine::Key::Y || IsConfirmKey(press.key)) {
+            answer(true);
+        } else if (press.key == engine::Key::N || IsBackKey(press.key)) {
+            answer(false);
+        }
+    });
 }
 
 void WModalDialog::onTouchEnded(engine::Touch* touch) {
     if (NodeHitTest(m_yesButton, touch)) {
-        YesEvent();
-        close();
+        answer(true);
     } else if (NodeHitTest(m_noButton, touch)) {
-        NoEvent();
-        close();
+        answer(false);
     }
+}
+
+void WModalDialog::answer(bool yes) {
+    if (yes) {
+        YesEvent();
+    } else {
+        NoEvent();
+    }
+    close();
 }
 
 void WModalDialog::close() {

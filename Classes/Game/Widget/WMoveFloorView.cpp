@@ -165,4 +165,5 @@ engine::FiniteTimeAction* WMoveFloorView::createCharactorAnimation(float stepSec
 
 void WMoveFloorView::initializeTouchEvent() {
     ListenToEveryTouch(this, nullptr);
+    ListenToEveryKey(this, nullptr);
 }

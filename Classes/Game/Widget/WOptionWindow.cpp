@@ -16,11 +16,18 @@
 
 namespace {
 
-const engine::Size kWindowSize(514.0f, 612.0f);
+const engine::Size kWindowSize(514.0f, 742.0f);
 const engine::Size kCaptionSize(220.0f, 40.0f);
 const engine::Size kRowSize(473.0f, 99.0f);
 constexpr float kCaptionTextSize = 30.0f;
 constexpr float kRowTextSize = 24.0f;
+constexpr float kKeyListTextSize = 17.0f;
+// The keyboard's keys, for a player at a desktop.
+const char* const kKeyList = "キー操作\n"
+                             "Q W E / A S D・テンキー: 移動・攻撃　Shift+方向: 向き\n"
+                             "Space・テンキー5: 待機　> / Enter: 階段\n"
+                             "G: 足元　T: ダーツ　I: アイテム　M: マップ　L: ログ\n"
+                             "O: オプション　Y / N: はい / いいえ　Esc: 閉じる";
 
 // An opacity from the configuration, kept to what a byte holds: the slider turns it into one.
 float opacitySetting(const std::string& key, float defaultValue) {
@@ -73,6 +80,12 @@ void WOptionWindow::initializeLayout() {
     initializeSliders();
     m_giveupRow = createRow("GiveUpButtonIcon.png", "諦める", -394.0f, false);
     m_licenseRow = createRow("LicenseButtonIcon.png", "ライセンス", -509.0f, false);
+
+    engine::Label* keys = CreateInterfaceLabel(kKeyList, kKeyListTextSize, engine::Color3B(200, 210, 210));
+    keys->setAnchorPoint(engine::ScreenPoint(0.5f, 1.0f));
+    keys->setPosition(
+        CalcPosition(engine::ScreenPoint(0.0f, -582.0f), m_panel, eOriginPositionType::TopCenter));
+    m_panel->addChild(keys);
 }
 
 void WOptionWindow::initializeSliders() {
@@ -124,6 +137,40 @@ engine::Node* WOptionWindow::createRow(const char* icon, const char* caption, fl
 
 void WOptionWindow::initializeTouchEvent() {
     ListenToEveryTouch(this, [this](engine::Touch* touch) { onTouchEnded(touch); });
+    ListenToEveryKey(this, [this](const engine::KeyPress& press) { onKeyPressed(press); });
+}
+
+// The first Up, Down, Left or Right highlights the walking speed; Left / Right then move the
+// highlighted slider by one of its positions, or by a tenth of it when it has finer ones.
+void WOptionWindow::onKeyPressed(const engine::KeyPress& press) {
+    if (IsBackKey(press.key)) {
+        close();
+        return;
+    }
+    const int down = KeyStepDown(press.key);
+    const int across = KeyStepAcross(press.key);
+    if (down == 0 && across == 0) {
+        return;
+    }
+    if (!m_highlightedSlider || down != 0) {
+        highlightSlider(down > 0                             ? m_opacitySlider
+                        : (down < 0 || !m_highlightedSlider) ? m_actionSpeedSlider
+                                                             : m_highlightedSlider);
+    }
+    if (across != 0) {
+        const float step = std::max(1.0f / (m_highlightedSlider->getDivNum() - 1.0f), 0.1f);
+        m_highlightedSlider->updateValue(m_highlightedSlider->getValue() + static_cast<float>(across) * step);
+    }
+}
+
+void WOptionWindow::highlightSlider(Slider* slider) {
+    m_highlightedSlider = slider;
+    engine::Node* row = slider->getParent();
+    if (m_sliderHighlight) {
+        m_sliderHighlight->removeFromParent();
+    }
+    m_sliderHighlight = CreateKeyHighlight(row->getContentSize());
+    row->addChild(m_sliderHighlight, 5);
 }
 
 // The right end of the slider is the fastest walk: the fewest seconds per action.

@@ -1,5 +1,6 @@
 #pragma once
 
+#include "Engine/Input/Key.h"
 #include "Engine/Scene/Node.h"
 #include "Game/TDelegate.h"
 
@@ -64,6 +65,8 @@ public:
     engine::Node* getLicenseRow() const { return m_licenseRow; }
     Slider* getActionSpeedSlider() const { return m_actionSpeedSlider; }
     Slider* getOpacitySlider() const { return m_opacitySlider; }
+    // The slider the keyboard's Left / Right move (Up / Down choose it); null before the first key.
+    Slider* getHighlightedSlider() const { return m_highlightedSlider; }
 
 protected:
     ~WOptionWindow() override = default;
@@ -78,6 +81,8 @@ private:
     void onActionSpeedSliderValueChanged(float x);
     void onOpacitySliderValueChanged(float x);
     void onTouchEnded(const engine::Touch* touch);
+    void onKeyPressed(const engine::KeyPress& press);
+    void highlightSlider(Slider* slider);
     void openGiveupDialog();
     void close();
 
@@ -86,6 +91,8 @@ private:
     engine::Node* m_licenseRow = nullptr;
     Slider* m_actionSpeedSlider = nullptr;
     Slider* m_opacitySlider = nullptr;
+    Slider* m_highlightedSlider = nullptr;
+    engine::Sprite* m_sliderHighlight = nullptr; // on the highlighted slider's row
 
     // Read from the configuration when the window is made.
     float m_minOpacity = 15.0f;

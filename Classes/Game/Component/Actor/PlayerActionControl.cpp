@@ -5,6 +5,7 @@
 #include "Engine/Action/Repeat.h"
 #include "Engine/Assets/Animation.h"
 #include "Engine/Core/Log.h"
+#include "Engine/Input/KeyListener.h"
 #include "Engine/Input/TouchListener.h"
 #include "Engine/Runtime/Runtime.h"
 #include "Game/GameFunctions.h"
@@ -68,6 +69,11 @@ PlayerActionControl::~PlayerActionControl() {
         m_touchListener->onTouchEnded = nullptr;
         m_touchListener->onTouchCancelled = nullptr;
     }
+    if (m_keyListener) {
+        m_keyListener->setEnabled(false);
+        m_keyListener->onKeyPressed = nullptr;
+        m_keyListener->onKeyReleased = nullptr;
+    }
 }
 
 bool PlayerActionControl::init() {
@@ -118,6 +124,7 @@ void PlayerActionControl::onEnter() {
     }
     m_touchListenerInstalled = true;
     installTouchListener();
+    installKeyListener();
     m_subscriptions += actor->ActionFinishedEvent.Subscribe([this]() { onParentActionFinished(); });
     actor->setOutputLogEnabled(true);
     m_subscriptions += actor->ActorKilledEvent.Subscribe([this](int killed) { onActorKilled(killed); });
@@ -130,6 +137,8 @@ void PlayerActionControl::onExit() {
     ActorComponent::onExit();
     m_entered = false;
     releaseTouch();
+    // Its release, too, is heard by nobody once the actor is off the scene.
+    letGoOfKeys();
 }
 
 void PlayerActionControl::scheduleOnce(std::function<void()> callback, float delay, const std::string& key) {
@@ -165,6 +174,9 @@ bool PlayerActionControl::RequestAction() {
     }
     clearRoute();
     if (m_actionType == eActionType::Wait && m_touchHeld) {
+        return true;
+    }
+    if (planHeldKey()) {
         return true;
     }
     m_actionType = eActionType::None;

@@ -2,6 +2,7 @@
 
 #include "Engine/Core/Object.h"
 #include "Engine/Core/Types.h"
+#include "Engine/Input/Key.h"
 #include "Engine/Scene/Sprite.h"
 #include "Game/Component/Actor/ActorComponent.h"
 #include "Game/GridFunctions.h"
@@ -14,6 +15,7 @@
 #include <vector>
 
 namespace engine {
+class KeyListener;
 class Scheduler;
 class Touch;
 class TouchEvent;
@@ -34,8 +36,8 @@ struct tPlayerEXPTable;
 //
 // The sources split by concern: PlayerActionControl.cpp (lifetime, decision, execution, item
 // commands, the stairs question), PlayerActionControlDecisions.cpp (what the player asks for),
-// PlayerActionControlTouch.cpp (touches and routes) and PlayerActionControlBookkeeping.cpp (after
-// actions and kills).
+// PlayerActionControlTouch.cpp (touches and routes), PlayerActionControlKeys.cpp (the keyboard) and
+// PlayerActionControlBookkeeping.cpp (after actions and kills).
 class PlayerActionControl : public ActorComponent {
 public:
     enum class eActionType : int {
@@ -96,6 +98,10 @@ public:
     const Vec2i& getMoveTarget() const { return m_moveTarget; }
     engine::Sprite* getMoveTargetPointer() const { return m_moveTargetPointer.get(); }
     bool isTouchHeld() const { return m_touchHeld; }
+    // The step or wait key held down, repeated at every request of the turn loop; Unknown when none.
+    engine::Key getHeldKey() const { return m_heldKey; }
+    // The way the pad's stick or d-pad holds, repeated the same way; none when neither does.
+    eDirection getPadDirection() const { return m_padDirection; }
 
     PlayerActionControl();
 
@@ -114,6 +120,22 @@ private:
     void decideTap(const engine::Touch& touch);
     // The cell under a screen point: the screen centre stands for the player's position.
     Vec2i getTouchIndex(const engine::ScreenPoint& point) const;
+
+    // --- Keys (PlayerActionControlKeys.cpp) ---
+    void installKeyListener();
+    bool onKeyPressed(const engine::KeyPress& press);
+    void onKeyReleased(engine::Key key);
+    void holdPadDirection(eDirection direction);
+    // Nothing is held any more (the actor left the scene, where nobody hears the releases).
+    void letGoOfKeys();
+    // The held key's action of this request; false when it has none to take here.
+    bool planHeldKey();
+
+    // --- Planning (PlayerActionControlDecisions.cpp) ---
+    // Each sets the decision up and says whether the turn loop has yet to hear of it.
+    bool planStep(eDirection direction, bool pickUp);
+    void planAttack(eDirection direction);
+    bool planWalkTo(const Vec2i& cell, bool pickUp);
 
     // --- Route (PlayerActionControlTouch.cpp) ---
     void setMoveTarget(const Vec2i& cell);
@@ -163,6 +185,10 @@ private:
     float m_cureHPRate = 0.0f;
     int m_useMPActionCount = 0;
     engine::Ref<engine::TouchListener> m_touchListener;
+    engine::Ref<engine::KeyListener> m_keyListener;
+    engine::Key m_heldKey = engine::Key::Unknown;
+    int m_dpadHeld = 0;                           // bits of dpadBitOf
+    eDirection m_padDirection = eDirection::none; // the stick's or the d-pad's, held
     // The game manager's item commands, the actor's events and the stairs question: they end with
     // the control.
     TSubscriptions m_subscriptions;

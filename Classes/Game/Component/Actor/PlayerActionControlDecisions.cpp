@@ -5,36 +5,51 @@
 #include "Game/Object/GameManager.h"
 
 void PlayerActionControl::DecideStep(eDirection direction, bool pickUp) {
-    const Actor* actor = getParentActor();
-    const GameManager* manager = GetGameManager();
-    if (!actor || !manager || direction == eDirection::none) {
-        return;
-    }
-    const Vec2i next = actor->GetCurrentIndex() + CalcDirectionToMapOffset(direction);
-    if (manager->GetActor(next)) {
-        DecideAttack(direction);
-    } else {
-        DecideWalkTo(next, pickUp);
+    if (planStep(direction, pickUp)) {
+        announceDecision();
     }
 }
 
 void PlayerActionControl::DecideAttack(eDirection direction) {
-    Actor* actor = getParentActor();
-    if (!actor) {
-        return;
+    if (getParentActor()) {
+        planAttack(direction);
+        announceDecision();
     }
+}
+
+void PlayerActionControl::DecideWalkTo(const Vec2i& cell, bool pickUp) {
+    if (planWalkTo(cell, pickUp)) {
+        announceDecision();
+    }
+}
+
+bool PlayerActionControl::planStep(eDirection direction, bool pickUp) {
+    const Actor* actor = getParentActor();
+    const GameManager* manager = GetGameManager();
+    if (!actor || !manager || direction == eDirection::none) {
+        return false;
+    }
+    const Vec2i next = actor->GetCurrentIndex() + CalcDirectionToMapOffset(direction);
+    if (manager->GetActor(next)) {
+        planAttack(direction);
+        return true;
+    }
+    return planWalkTo(next, pickUp);
+}
+
+void PlayerActionControl::planAttack(eDirection direction) {
+    Actor* actor = getParentActor();
     if (direction != eDirection::none) {
         actor->setDirection(direction);
     }
     m_actionType = eActionType::Attack;
     clearRoute();
-    announceDecision();
 }
 
-void PlayerActionControl::DecideWalkTo(const Vec2i& cell, bool pickUp) {
+bool PlayerActionControl::planWalkTo(const Vec2i& cell, bool pickUp) {
     Actor* actor = getParentActor();
     if (!actor) {
-        return;
+        return false;
     }
     const bool hadRoute = !m_route.empty();
     // With no route the target is wherever the player stands now, also when the player was put
@@ -44,16 +59,14 @@ void PlayerActionControl::DecideWalkTo(const Vec2i& cell, bool pickUp) {
     }
     setMoveTarget(cell);
     if (m_route.empty()) {
-        return;
+        return false;
     }
     // The player's cell becomes the first step at once, so that the others see it taken.
     actor->UpdateCurrentIndex(offsetToNextStep());
     m_actionType = eActionType::Move;
     actor->setPickUpItemEnabled(pickUp);
     // A route being walked is simply replaced; the running turn loop goes on with the new one.
-    if (!hadRoute) {
-        announceDecision();
-    }
+    return !hadRoute;
 }
 
 void PlayerActionControl::DecideTurn(eDirection direction) {
