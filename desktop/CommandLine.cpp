@@ -61,7 +61,7 @@ std::string usage() {
            "  --autoplay           the game plays itself through its screens, one line per floor\n"
            "  --floors N           with --autoplay: stop after N floors (1 to 1000000)\n"
            "  --seconds N          with --autoplay: stop after N seconds of real time\n"
-           "  --record FILE        write the seed and every pointer event to FILE, to play it again\n"
+           "  --record FILE        write the seed and every touch and key to FILE, to play it again\n"
            "  --replay FILE        play a recording again, to the frame it ended on\n"
            "  --version            the version, then exit\n"
            "  --help               this text\n"

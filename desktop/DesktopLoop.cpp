@@ -81,7 +81,7 @@ Runtime::ViewFactory headlessFactory(const DesktopOptions& options) {
 // frame interval long, so that it plays the same on a slow machine and a fast one (and a recording
 // replays frame by frame); only a player at the window runs on the real clock. The game reads the
 // same clock (Runtime::now), so the speed of a scripted fling or the length of a scripted press is
-// the script's, not the machine's. Every posted event also goes to the recording, when there is one.
+// the script's, not the machine's.
 class FrameClock {
 public:
     FrameClock(const DesktopOptions& options, const InputScript& input, const Recording& replay)
@@ -103,10 +103,19 @@ public:
                 bot, [this](const engine::PlatformEvent& event) { post(event); });
         }
     }
-    bool openRecording(const DesktopOptions& options) {
-        return options.recordFile.empty() ||
-               m_recording.open(options.recordFile, GLOOMHOLD_VERSION, options.seed, options.windowWidth,
-                                options.windowHeight);
+    // Every input the runtime reads goes to the recording: the player's mouse, keys and pad as much
+    // as what a script or the autoplay posts.
+    bool openRecording(const DesktopOptions& options, Runtime& runtime) {
+        if (options.recordFile.empty()) {
+            return true;
+        }
+        if (!m_recording.open(options.recordFile, GLOOMHOLD_VERSION, options.seed, options.windowWidth,
+                              options.windowHeight)) {
+            return false;
+        }
+        runtime.setInputObserver(
+            [this](const engine::PlatformEvent& event) { m_recording.write(m_frame, event); });
+        return true;
     }
     const std::string& recordingError() const { return m_recording.error(); }
 
@@ -150,10 +159,7 @@ public:
     }
 
 private:
-    void post(const engine::PlatformEvent& event) {
-        Runtime::instance().postPlatformEvent(event);
-        m_recording.write(m_frame, event);
-    }
+    static void post(const engine::PlatformEvent& event) { Runtime::instance().postPlatformEvent(event); }
 
     bool m_virtual;
     long m_replayEnd;
@@ -217,7 +223,7 @@ int runDesktop(const DesktopOptions& options, const InputScript& input, const Re
                std::unique_ptr<engine::Application> application, std::string* endState) {
     Runtime& runtime = Runtime::instance();
     FrameClock clock(options, input, replay);
-    if (!clock.openRecording(options)) {
+    if (!clock.openRecording(options, runtime)) {
         engine::log("Gloomhold: --record %s %s", options.recordFile.c_str(), clock.recordingError().c_str());
         return 2;
     }

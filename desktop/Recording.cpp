@@ -11,7 +11,10 @@ using Kind = engine::PlatformEvent::Kind;
 
 const char* const kMagic = "gloomhold-recording 1";
 const std::pair<const char*, Kind> kKinds[] = {
-    {"down", Kind::TouchBegan}, {"move", Kind::TouchMoved}, {"up", Kind::TouchEnded}};
+    {"down", Kind::TouchBegan},       {"move", Kind::TouchMoved},     {"up", Kind::TouchEnded},
+    {"cancel", Kind::TouchCancelled}, {"key-down", Kind::KeyPressed}, {"key-up", Kind::KeyReleased},
+    {"stick", Kind::StickMoved}};
+const int kLastKey = static_cast<int>(engine::Key::PadRight);
 
 const char* kindName(Kind kind) {
     for (const auto& [name, value] : kKinds) {
@@ -33,25 +36,65 @@ bool isFinite(float value) {
     return std::isfinite(value);
 }
 
-// The problem with one event line, or "".
-std::string parseEvent(const std::string& line, long previousFrame, RecordedPointerEvent& event) {
-    std::string kind;
-    if (!readFields(line, event.frame, kind, event.pixel.x, event.pixel.y)) {
-        return "wants \"frame down|move|up x y\", e.g. \"12 down 270 480\"";
-    }
-    if (event.frame < previousFrame) {
-        return "frame " + std::to_string(event.frame) + " is earlier than the line before";
-    }
-    if (!isFinite(event.pixel.x) || !isFinite(event.pixel.y)) {
-        return "the position is no window position in pixels";
-    }
-    for (const auto& [name, value] : kKinds) {
-        if (kind == name) {
-            event.kind = value;
-            return "";
+bool readKind(const std::string& name, Kind& kind) {
+    for (const auto& [known, value] : kKinds) {
+        if (name == known) {
+            kind = value;
+            return true;
         }
     }
-    return "\"" + kind + "\" is none of down, move, up";
+    return false;
+}
+
+// The rest of a key line: the key's number, then its modifiers.
+std::string parseKey(std::istringstream& in, engine::KeyPress& press) {
+    int key = -1;
+    if (!(in >> key) || key < 0 || key > kLastKey) {
+        return "wants a key number from 0 to " + std::to_string(kLastKey);
+    }
+    press.key = static_cast<engine::Key>(key);
+    for (std::string modifier; in >> modifier;) {
+        bool* flag = modifier == "shift"    ? &press.shift
+                     : modifier == "ctrl"   ? &press.ctrl
+                     : modifier == "alt"    ? &press.alt
+                     : modifier == "repeat" ? &press.repeat
+                                            : nullptr;
+        if (!flag) {
+            return "\"" + modifier + "\" is none of shift, ctrl, alt, repeat";
+        }
+        *flag = true;
+    }
+    return "";
+}
+
+// The problem with one event line, or "".
+std::string parseEvent(const std::string& line, long previousFrame, RecordedEvent& recorded) {
+    std::istringstream in(line);
+    std::string kind;
+    if (!(in >> recorded.frame >> kind)) {
+        return "wants \"frame kind ...\", e.g. \"12 down 270 480\"";
+    }
+    if (recorded.frame < previousFrame) {
+        return "frame " + std::to_string(recorded.frame) + " is earlier than the line before";
+    }
+    engine::PlatformEvent& event = recorded.event;
+    if (!readKind(kind, event.kind)) {
+        return "\"" + kind + "\" is none of down, move, up, cancel, key-down, key-up, stick";
+    }
+    if (event.kind == Kind::KeyPressed || event.kind == Kind::KeyReleased) {
+        return parseKey(in, event.keyPress);
+    }
+    engine::ScreenPoint& point = event.kind == Kind::StickMoved ? event.stick : event.pixel;
+    std::string extra;
+    if (!(in >> point.x >> point.y) || (in >> extra)) {
+        return "wants \"frame " + kind + " x y\", e.g. \"12 " + kind + " 270 480\"";
+    }
+    if (!isFinite(point.x) || !isFinite(point.y) ||
+        (event.kind == Kind::StickMoved && (std::fabs(point.x) > 1.0f || std::fabs(point.y) > 1.0f))) {
+        return event.kind == Kind::StickMoved ? "the stick's x and y go from -1 to 1"
+                                              : "the position is no window position in pixels";
+    }
+    return "";
 }
 
 // The header's lines in their order; the problem with the line, or "".
@@ -129,7 +172,7 @@ Recording parseRecording(const std::string& text, const std::string& version) {
             ended = true;
             continue;
         }
-        RecordedPointerEvent event;
+        RecordedEvent event;
         const std::string problem = parseEvent(line, previous, event);
         if (!problem.empty()) {
             return refuse(recording, where + problem);
@@ -177,8 +220,16 @@ void RecordingWriter::write(long frame, const engine::PlatformEvent& event) {
     if (!m_file.is_open() || !name) {
         return;
     }
-    m_file << std::setprecision(9) << frame << ' ' << name << ' ' << event.pixel.x << ' ' << event.pixel.y
-           << '\n';
+    m_file << std::setprecision(9) << frame << ' ' << name;
+    if (event.kind == Kind::KeyPressed || event.kind == Kind::KeyReleased) {
+        const engine::KeyPress& press = event.keyPress;
+        m_file << ' ' << static_cast<int>(press.key) << (press.shift ? " shift" : "")
+               << (press.ctrl ? " ctrl" : "") << (press.alt ? " alt" : "") << (press.repeat ? " repeat" : "");
+    } else {
+        const engine::ScreenPoint& point = event.kind == Kind::StickMoved ? event.stick : event.pixel;
+        m_file << ' ' << point.x << ' ' << point.y;
+    }
+    m_file << '\n';
     m_file.flush();
 }
 

@@ -9,27 +9,29 @@
 
 namespace desktop {
 
-// One pointer event of a recording, at the frame it was posted in.
-struct RecordedPointerEvent {
+// One input event of a recording (a touch, a key, the stick), at the frame it was read in.
+struct RecordedEvent {
     long frame = 0;
-    engine::PlatformEvent::Kind kind = engine::PlatformEvent::Kind::TouchBegan;
-    engine::ScreenPoint pixel; // window pixels, origin top left
+    engine::PlatformEvent event; // touches in window pixels, origin top left
 };
 
 // A run as it can be played again: what made it start the same (the version, the seed, the window)
-// and every pointer event with its frame number, up to the frame it ended on. The text:
+// and every input event with its frame number, up to the frame it ended on. The text:
 //   gloomhold-recording 1
 //   version 1.0.0
 //   seed 20261223
 //   window 540x960
-//   12 down 270 480        (frame, down|move|up, x and y in window pixels)
+//   12 down 270 480        (frame, down|move|up|cancel, x and y in window pixels)
+//   30 key-down 17 shift   (frame, key-down|key-up, the key's number in this version, then any of
+//                           shift, ctrl, alt, repeat)
+//   41 stick 0.5 -1        (frame, the left stick's x and y, -1 to 1)
 //   end 4000
 struct Recording {
     std::string version;
     uint32_t seed = 0;
     int windowWidth = 0;
     int windowHeight = 0;
-    std::vector<RecordedPointerEvent> events;
+    std::vector<RecordedEvent> events;
     long endFrame = 0;
     std::string error; // "line N: ..." or a refusal; empty when the recording can be played
 
@@ -59,18 +61,15 @@ private:
 // Posts a recording's events into the run, each in its frame.
 class RecordingPlayer {
 public:
-    explicit RecordingPlayer(std::vector<RecordedPointerEvent> events) : m_events(std::move(events)) {}
+    explicit RecordingPlayer(std::vector<RecordedEvent> events) : m_events(std::move(events)) {}
     template <typename Post> void postDue(long frame, Post&& post) {
         for (; m_next < m_events.size() && m_events[m_next].frame <= frame; ++m_next) {
-            engine::PlatformEvent event;
-            event.kind = m_events[m_next].kind;
-            event.pixel = m_events[m_next].pixel;
-            post(event);
+            post(m_events[m_next].event);
         }
     }
 
 private:
-    std::vector<RecordedPointerEvent> m_events;
+    std::vector<RecordedEvent> m_events;
     size_t m_next = 0;
 };
 

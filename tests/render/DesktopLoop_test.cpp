@@ -1,5 +1,7 @@
 #include "DesktopLoop.h"
+#include "Engine/Runtime/HeadlessBackend.h"
 #include "OffscreenWindow.h"
+#include "Recording.h"
 
 #include "Engine/Input/Touch.h"
 #include "Engine/Input/TouchListener.h"
@@ -7,6 +9,8 @@
 #include "Engine/Runtime/Runtime.h"
 #include "Engine/Scene/Scene.h"
 
+#include <cstdio>
+#include <filesystem>
 #include <gtest/gtest.h>
 
 #include <memory>
@@ -60,6 +64,48 @@ TEST(DesktopLoop, AScriptedPressInAWindowLastsAsLongAsTheScriptHoldsIt) {
     EXPECT_EQ(runDesktop(options, script, Recording(), std::make_unique<PressTimer>(began, ended)), 0);
     ASSERT_GE(began, 0.0);
     EXPECT_NEAR(ended - began, 1.0, 1.5 / 30.0);
+}
+
+// The player's own input, as the window reports it, is written down, not only what a script posts.
+class PlayerAtTheKeyboard : public engine::Application {
+public:
+    bool applicationDidFinishLaunching() override {
+        engine::Runtime& runtime = engine::Runtime::instance();
+        runtime.createView("Gloomhold");
+        runtime.runWithScene(engine::Scene::create());
+        auto* backend = dynamic_cast<engine::HeadlessBackend*>(&runtime.getBackend());
+        if (backend) {
+            engine::PlatformEvent key;
+            key.kind = engine::PlatformEvent::Kind::KeyPressed;
+            key.keyPress.key = engine::Key::W;
+            backend->queueEvent(key);
+            engine::PlatformEvent touch;
+            touch.kind = engine::PlatformEvent::Kind::TouchBegan;
+            touch.pixel = engine::ScreenPoint(100, 200);
+            backend->queueEvent(touch);
+        }
+        return backend != nullptr;
+    }
+    void applicationDidEnterBackground() override {}
+    void applicationWillEnterForeground() override {}
+};
+
+TEST(DesktopLoop, ARecordingHoldsThePlayersOwnKeysAndTouches) {
+    const std::string path =
+        (std::filesystem::temp_directory_path() / "gloomhold_player_recording.txt").string();
+    DesktopOptions options;
+    options.headless = true;
+    options.frames = 5;
+    options.recordFile = path;
+    EXPECT_EQ(runDesktop(options, InputScript(), Recording(), std::make_unique<PlayerAtTheKeyboard>()), 0);
+    const Recording recording = readRecording(path, GLOOMHOLD_VERSION);
+    ASSERT_TRUE(recording.ok()) << recording.error;
+    ASSERT_EQ(recording.events.size(), 2u);
+    EXPECT_EQ(recording.events[0].frame, 1);
+    EXPECT_EQ(recording.events[0].event.keyPress.key, engine::Key::W);
+    EXPECT_EQ(recording.events[1].event.pixel, engine::ScreenPoint(100, 200));
+    EXPECT_EQ(recording.endFrame, 5);
+    std::remove(path.c_str());
 }
 
 } // namespace

@@ -30,8 +30,8 @@ TEST(Recording, ReadsTheHeaderTheEventsAndTheEnd) {
     EXPECT_EQ(recording.windowHeight, 960);
     ASSERT_EQ(recording.events.size(), 3u);
     EXPECT_EQ(recording.events[1].frame, 4);
-    EXPECT_EQ(recording.events[1].kind, engine::PlatformEvent::Kind::TouchMoved);
-    EXPECT_FLOAT_EQ(recording.events[1].pixel.x, 271.5f);
+    EXPECT_EQ(recording.events[1].event.kind, engine::PlatformEvent::Kind::TouchMoved);
+    EXPECT_FLOAT_EQ(recording.events[1].event.pixel.x, 271.5f);
     EXPECT_EQ(recording.endFrame, 90);
 }
 
@@ -54,6 +54,9 @@ TEST(Recording, ADamagedRecordingIsRefusedWithItsLineNumber) {
         {"gloomhold-recording 1\nversion 1.2.3\nseed 1\nwindow 0x960\n", "line 4:"},
         {kHeader + "3 down 270\n", "line 5:"},
         {kHeader + "3 tap 270 480\n", "line 5: \"tap\" is none of"},
+        {kHeader + "3 key-down 9999\n", "line 5: wants a key number"},
+        {kHeader + "3 key-up 4 sideways\n", "line 5: \"sideways\" is none of"},
+        {kHeader + "3 stick 2 0\n", "line 5: the stick's x and y go from -1 to 1"},
         {kHeader + "3 down 270 480\n2 up 270 480\n", "line 6: frame 2 is earlier"},
         {kHeader + "3 down nan 480\n", "line 5:"},
         {kHeader + "3 down 270 480 7\n", "line 5:"},
@@ -78,14 +81,29 @@ TEST(Recording, AWrittenRecordingReadsBackAndAMissingOneIsNamed) {
     event.kind = engine::PlatformEvent::Kind::TouchBegan;
     event.pixel = engine::ScreenPoint(12.25f, 600.0f);
     writer.write(5, event);
-    event.kind = engine::PlatformEvent::Kind::FrameResized; // no pointer event: not recorded
+    event.kind = engine::PlatformEvent::Kind::FrameResized; // no input event: not recorded
     writer.write(6, event);
+    engine::PlatformEvent key;
+    key.kind = engine::PlatformEvent::Kind::KeyPressed;
+    key.keyPress.key = engine::Key::Greater;
+    key.keyPress.shift = true;
+    key.keyPress.repeat = true;
+    writer.write(7, key);
+    engine::PlatformEvent stick;
+    stick.kind = engine::PlatformEvent::Kind::StickMoved;
+    stick.stick = engine::ScreenPoint(-0.5f, 1.0f);
+    writer.write(8, stick);
     writer.finish(30);
     const Recording recording = readRecording(path, kVersion);
     ASSERT_TRUE(recording.ok()) << recording.error;
     EXPECT_EQ(recording.seed, 7u);
-    ASSERT_EQ(recording.events.size(), 1u);
-    EXPECT_FLOAT_EQ(recording.events[0].pixel.x, 12.25f);
+    ASSERT_EQ(recording.events.size(), 3u);
+    EXPECT_FLOAT_EQ(recording.events[0].event.pixel.x, 12.25f);
+    const engine::KeyPress& press = recording.events[1].event.keyPress;
+    EXPECT_EQ(recording.events[1].event.kind, engine::PlatformEvent::Kind::KeyPressed);
+    EXPECT_EQ(press.key, engine::Key::Greater);
+    EXPECT_TRUE(press.shift && press.repeat && !press.ctrl && !press.alt);
+    EXPECT_EQ(recording.events[2].event.stick, engine::ScreenPoint(-0.5f, 1.0f));
     EXPECT_EQ(recording.endFrame, 30);
     std::remove(path.c_str());
     EXPECT_EQ(readRecording(path, kVersion).error, "cannot be read");

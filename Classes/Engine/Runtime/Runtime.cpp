@@ -12,6 +12,22 @@
 namespace engine {
 
 namespace {
+
+bool isInputEvent(PlatformEvent::Kind kind) {
+    switch (kind) {
+    case PlatformEvent::Kind::TouchBegan:
+    case PlatformEvent::Kind::TouchMoved:
+    case PlatformEvent::Kind::TouchEnded:
+    case PlatformEvent::Kind::TouchCancelled:
+    case PlatformEvent::Kind::KeyPressed:
+    case PlatformEvent::Kind::KeyReleased:
+    case PlatformEvent::Kind::StickMoved:
+        return true;
+    default:
+        return false;
+    }
+}
+
 // A longer gap between frames (a stall, a debugger) is taken as this much, so that timed moves do
 // not jump across the screen.
 constexpr double kMaxFrameDelta = 0.25;
@@ -193,6 +209,9 @@ void Runtime::handlePlatformEvents() {
     events_.insert(events_.end(), postedEvents_.begin(), postedEvents_.end());
     postedEvents_.clear();
     for (const PlatformEvent& event : events_) {
+        if (inputObserver_ && isInputEvent(event.kind)) {
+            inputObserver_(event);
+        }
         switch (event.kind) {
         case PlatformEvent::Kind::TouchBegan:
             queueTouch(TouchPhase::Began, pixelToDesign(event.pixel));
@@ -374,6 +393,7 @@ void Runtime::reset() {
     keyDispatcher_.clear();
     keys_.clear();
     postedEvents_.clear();
+    inputObserver_ = nullptr;
     scheduler_.clear();
     actionRunner_.clear();
     // The scene's nodes are gone before the application: it owns what they looked up while alive.

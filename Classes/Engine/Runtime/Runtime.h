@@ -132,6 +132,11 @@ public:
     // An event as the platform would report it (touches in window pixels), handled in the next
     // frame's input phase after the back end's own: replayed input takes the mouse's path.
     void postPlatformEvent(const PlatformEvent& event) { postedEvents_.push_back(event); }
+    // Hears every input event (touches, keys, the stick) the frame reads, the back end's and the
+    // posted ones alike, in the order they are handled: what a recording of the run writes down.
+    void setInputObserver(std::function<void(const PlatformEvent&)> observer) {
+        inputObserver_ = std::move(observer);
+    }
     // Touches in design points, as the platform would report them; dispatched in the next frame's
     // input phase, in the order given.
     void injectTouchBegan(const ScreenPoint& location) { queueTouch(TouchPhase::Began, location); }
@@ -184,6 +189,7 @@ private:
     std::vector<PendingTouch> touches_;
     std::vector<PlatformEvent> events_;
     std::vector<PlatformEvent> postedEvents_;
+    std::function<void(const PlatformEvent&)> inputObserver_;
     StatsOverlay statsOverlay_;
 
     double frameInterval_ = 1.0 / 60.0;
