@@ -20,6 +20,7 @@ seeds() {
     html_view) echo "$res/License.html" ;;
     image_loading) echo "$res/Texture/*.png $res/Texture/SpriteSheet/ItemIcons.png $fix/render/*.png $fix/engine/sheet/*.png" ;;
     input_script) echo "$fix/render/*.txt $fix/game/*/*.txt" ;;
+    recording) echo "$fix/recordings/*.txt" ;;
     text_layout) echo "$res/DataList/LogFormat.csv $res/DataList/ItemData.csv" ;;
   esac
 }
