@@ -14,6 +14,17 @@ GLOOMHOLD_BUILD_PACKAGES=(
 GLOOMHOLD_TEST_PACKAGES=(libgtest-dev libgmock-dev libbenchmark-dev clang-format git desktop-file-utils
   clang-14 libclang-rt-14-dev)
 
+# Installs what the game needs and builds the optimised program in build/release; its path is left in
+# GLOOMHOLD_PROGRAM.  gloomhold_build_program <repository root>
+gloomhold_build_program() {
+  local build="$1/build/release"
+  gloomhold_require_packages "${GLOOMHOLD_BUILD_PACKAGES[@]}"
+  cmake -S "$1" -B "$build" -G Ninja -DCMAKE_BUILD_TYPE=Release \
+    -DGLOOMHOLD_TESTS=OFF -DGLOOMHOLD_BENCHMARKS=OFF >/dev/null
+  cmake --build "$build" --target gloomhold
+  GLOOMHOLD_PROGRAM="$build/desktop/gloomhold"
+}
+
 gloomhold_missing_packages() {
   local pkg
   for pkg in "$@"; do

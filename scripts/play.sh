@@ -3,12 +3,7 @@
 set -euo pipefail
 root=$(cd "$(dirname "${BASH_SOURCE[0]}")/.." && pwd)
 . "$root/scripts/deps.sh"
-gloomhold_require_packages "${GLOOMHOLD_BUILD_PACKAGES[@]}"
-
-build="$root/build/release"
-cmake -S "$root" -B "$build" -G Ninja -DCMAKE_BUILD_TYPE=Release \
-  -DGLOOMHOLD_TESTS=OFF -DGLOOMHOLD_BENCHMARKS=OFF >/dev/null
-cmake --build "$build" --target gloomhold
+gloomhold_build_program "$root"
 
 # Runs without a window (headless, or only printing the flags) need no display.
 needs_display=yes
@@ -19,7 +14,7 @@ for arg in "$@"; do
 done
 if [ "$needs_display" = yes ] && [ -z "${DISPLAY:-}" ] && [ -z "${WAYLAND_DISPLAY:-}" ] && [ -z "${SDL_VIDEODRIVER:-}" ]; then
   echo "No display found (DISPLAY and WAYLAND_DISPLAY are empty)." >&2
-  echo "Run this from a desktop session, or try: SDL_VIDEODRIVER=offscreen $build/desktop/gloomhold --screenshot shot.png --frames 60" >&2
+  echo "Run this from a desktop session, or try: SDL_VIDEODRIVER=offscreen $GLOOMHOLD_PROGRAM --screenshot shot.png --frames 60" >&2
   exit 1
 fi
-exec "$build/desktop/gloomhold" "$@"
+exec "$GLOOMHOLD_PROGRAM" "$@"

@@ -17,13 +17,8 @@
 set -euo pipefail
 root=$(cd "$(dirname "${BASH_SOURCE[0]}")/.." && pwd)
 . "$root/scripts/deps.sh"
-gloomhold_require_packages "${GLOOMHOLD_BUILD_PACKAGES[@]}"
-
-build="$root/build/release"
-cmake -S "$root" -B "$build" -G Ninja -DCMAKE_BUILD_TYPE=Release \
-  -DGLOOMHOLD_TESTS=OFF -DGLOOMHOLD_BENCHMARKS=OFF >/dev/null
-cmake --build "$build" --target gloomhold
-program="$build/desktop/gloomhold"
+gloomhold_build_program "$root"
+program="$GLOOMHOLD_PROGRAM"
 
 scripts="$root/tools/screens"
 out="$root/docs/screens"

@@ -136,11 +136,8 @@ std::string DescribeRunState() {
 }
 
 engine::ScreenPoint PixelOf(const engine::ScreenPoint& design) {
-    const engine::Runtime& runtime = engine::Runtime::instance();
-    const float scale = runtime.getScaleFactor();
-    const engine::ScreenPoint& origin = runtime.getVisibleOrigin();
-    return engine::ScreenPoint(std::round((design.x - origin.x) * scale),
-                               std::round(runtime.getFramePixels().height - (design.y - origin.y) * scale));
+    const engine::ScreenPoint pixel = engine::Runtime::instance().designToPixel(design);
+    return engine::ScreenPoint(std::round(pixel.x), std::round(pixel.y));
 }
 
 engine::ScreenPoint MiddleOf(const engine::Node* node) {

@@ -96,7 +96,6 @@ TEST_F(WholeRunTest, ThePlayerAttacksAnAdjacentEnemy) {
 TEST_F(WholeRunTest, YesOnTheStairsShowsTheNextFloorNumberAndBuildsItWhileBlack) {
     enterDungeon();
     stepOntoTheStairs();
-    const Vec2i oldStairs = stairsCell();
     answerYes();
     stepFrames(2);
     WMoveFloorView* view = onScreen<WMoveFloorView>();
@@ -109,7 +108,6 @@ TEST_F(WholeRunTest, YesOnTheStairsShowsTheNextFloorNumberAndBuildsItWhileBlack)
     EXPECT_EQ(player()->getParent(), dungeon()->getFieldLayer());
     EXPECT_EQ(screenPointOf(cell()), centre());
     EXPECT_TRUE(player()->IsActionFinished()) << "the step onto the stairs ended with the floor";
-    (void)oldStairs;
     const Vec2i next = freeNeighbour(cell());
     tapCell(next);
     ASSERT_TRUE(stepUntilIdle());

@@ -378,6 +378,13 @@ ScreenPoint Runtime::pixelToDesign(const ScreenPoint& pixel) const {
                            policy_.visibleOrigin.y);
 }
 
+ScreenPoint Runtime::designToPixel(const ScreenPoint& design) const {
+    const Rect& viewport = policy_.viewport;
+    return ScreenPoint((design.x - policy_.visibleOrigin.x) * policy_.scale + viewport.origin.x,
+                       framePixels_.height - viewport.origin.y -
+                           (design.y - policy_.visibleOrigin.y) * policy_.scale);
+}
+
 // --- Tests ---
 
 void Runtime::reset() {

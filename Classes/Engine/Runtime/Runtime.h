@@ -122,6 +122,8 @@ public:
     float getScaleFactor() const { return policy_.scale; }
     // A window position (pixels, origin top left) in design points (origin bottom left).
     ScreenPoint pixelToDesign(const ScreenPoint& pixel) const;
+    // The other way: where a design point lies in the window (pixels, origin top left).
+    ScreenPoint designToPixel(const ScreenPoint& design) const;
 
     // --- Services ---
     Scheduler& getScheduler() { return scheduler_; }

@@ -13,6 +13,12 @@ bool usable(const Size& size) {
 }
 } // namespace
 
+ResolutionPolicy policyShowingAll(const Size& framePixels, const Size& designSize) {
+    return framePixels.width / designSize.width > framePixels.height / designSize.height
+               ? ResolutionPolicy::FixedHeight
+               : ResolutionPolicy::FixedWidth;
+}
+
 ViewPolicy computeViewPolicy(const Size& framePixels, const Size& designSize, ResolutionPolicy resolution) {
     ViewPolicy policy;
     if (!usable(framePixels) || !usable(designSize)) {
@@ -24,8 +30,9 @@ ViewPolicy computeViewPolicy(const Size& framePixels, const Size& designSize, Re
     }
     const float widthRatio = framePixels.width / designSize.width;
     const float heightRatio = framePixels.height / designSize.height;
-    const bool fixedHeight = resolution == ResolutionPolicy::FixedHeight ||
-                             (resolution == ResolutionPolicy::ShowAll && widthRatio > heightRatio);
+    const ResolutionPolicy chosen =
+        resolution == ResolutionPolicy::ShowAll ? policyShowingAll(framePixels, designSize) : resolution;
+    const bool fixedHeight = chosen == ResolutionPolicy::FixedHeight;
     if (fixedHeight) {
         policy.scale = heightRatio;
         policy.visibleSize = Size(framePixels.width / heightRatio, designSize.height);

@@ -25,6 +25,10 @@ struct ViewPolicy {
     Rect viewport;
 };
 
+// The policy that keeps the whole design on screen: fixed height for a frame wider than the design's
+// shape, fixed width otherwise (an exact match included).
+ResolutionPolicy policyShowingAll(const Size& framePixels, const Size& designSize);
+
 // A frame or design size with a side of 0 or less (or not a number) cannot be scaled to: the design
 // size is then shown 1:1 and a line is logged.
 ViewPolicy computeViewPolicy(const Size& framePixels, const Size& designSize,

@@ -24,14 +24,6 @@ float readFramesPerSecond() {
     return GameApplication::kDefaultFramesPerSecond;
 }
 
-// The whole design height on a screen wider than 2:3, else the whole design width.
-engine::ResolutionPolicy choosePolicy(const engine::Size& framePixels) {
-    const engine::Size design = GetViewSize();
-    return framePixels.width / design.width > framePixels.height / design.height
-               ? engine::ResolutionPolicy::FixedHeight
-               : engine::ResolutionPolicy::FixedWidth;
-}
-
 } // namespace
 
 GameApplication::~GameApplication() {
@@ -58,7 +50,9 @@ bool GameApplication::applicationDidFinishLaunching() {
     const float fps = readFramesPerSecond();
     runtime.setDisplayStats(Config::GetBoolParameter("System/IsShowDisplayStats", false));
     runtime.setFrameInterval(1.0 / static_cast<double>(fps));
-    runtime.setDesignResolutionSize(GetViewSize(), choosePolicy(runtime.getFramePixels()));
+    // The whole design height on a screen wider than 2:3, else the whole design width; kept from now on.
+    runtime.setDesignResolutionSize(GetViewSize(),
+                                    engine::policyShowingAll(runtime.getFramePixels(), GetViewSize()));
     // The screen's layout is made for the shape the game starts in; a resized window shows it whole.
     runtime.keepVisibleAreaOnResize();
     runtime.runWithScene(SplashScene::createScene());

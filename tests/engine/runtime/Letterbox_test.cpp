@@ -79,6 +79,13 @@ TEST_F(LetterboxTest, APointerAtThePicturesCornersMapsToTheVisibleAreasCornersAt
         const ScreenPoint bottomRight = pressAt(viewport.maxX(), top + viewport.size.height);
         EXPECT_NEAR(bottomRight.x, 640.0f, 0.01f);
         EXPECT_NEAR(bottomRight.y, 0.0f, 0.01f);
+        // A design point back to its pixel, as a player pressing it would (the autoplay does).
+        const ScreenPoint cornerPixel = runtime().designToPixel(ScreenPoint(0.0f, 1138.0f));
+        EXPECT_NEAR(cornerPixel.x, left, 0.01f);
+        EXPECT_NEAR(cornerPixel.y, top, 0.01f);
+        const ScreenPoint middle(320.0f, 569.0f);
+        EXPECT_NEAR(runtime().pixelToDesign(runtime().designToPixel(middle)).x, middle.x, 0.01f);
+        EXPECT_NEAR(runtime().pixelToDesign(runtime().designToPixel(middle)).y, middle.y, 0.01f);
         // And the renderer draws into that same rectangle.
         EXPECT_EQ(renderer().lastFrameSetup().viewport.origin, viewport.origin);
     }

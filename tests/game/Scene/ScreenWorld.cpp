@@ -8,8 +8,6 @@
 #include "Game/GameFunctions.h"
 #include "Game/GameInstance.h"
 
-#include <filesystem>
-
 namespace screentest {
 
 void ScreenWorld::SetUp() {
@@ -20,10 +18,9 @@ void ScreenWorld::SetUp() {
     engine::Assets::instance().setSearchPaths({GLOOMHOLD_RESOURCES});
     Config::Initialize();
     GameInstance::DestroyInstance();
-    std::string pattern = (std::filesystem::temp_directory_path() / "gloomhold-screens-XXXXXX").string();
-    m_settingsFolder = mkdtemp(pattern.data()) ? pattern : std::string();
-    ASSERT_FALSE(m_settingsFolder.empty());
-    engine::KeyValueStore::instance().setStorageFolder(m_settingsFolder);
+    m_settingsFolder = std::make_unique<engine::test::TemporaryFolder>();
+    ASSERT_FALSE(m_settingsFolder->path().empty());
+    engine::KeyValueStore::instance().setStorageFolder(m_settingsFolder->path());
     auto recorder = std::make_unique<engine::NullAudio>();
     m_audio = recorder.get();
     engine::setAudio(std::move(recorder));
@@ -37,8 +34,7 @@ void ScreenWorld::TearDown() {
     engine::ReleasePool::instance().drain();
     engine::setAudio(std::make_unique<engine::NullAudio>());
     engine::KeyValueStore::instance().setStorageFolder("");
-    std::error_code ignored;
-    std::filesystem::remove_all(m_settingsFolder, ignored);
+    m_settingsFolder.reset();
     engine::Assets::instance().setSearchPaths({std::string(GLOOMHOLD_FIXTURES) + "/game/config/empty"});
     Config::Initialize();
     log.reset();

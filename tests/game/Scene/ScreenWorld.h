@@ -5,6 +5,7 @@
 #include "Engine/Runtime/HeadlessBackend.h"
 #include "Engine/Runtime/Runtime.h"
 #include "Engine/Scene/Scene.h"
+#include "engine/assets/ServicesTestSupport.h"
 #include "game/LogCapture.h"
 
 #include <gtest/gtest.h>
@@ -61,7 +62,7 @@ protected:
     std::unique_ptr<LogCapture> log;
 
 private:
-    std::string m_settingsFolder;
+    std::unique_ptr<engine::test::TemporaryFolder> m_settingsFolder;
     engine::NullAudio* m_audio = nullptr;
 };
 
