@@ -1,12 +1,14 @@
 #include "Engine/Assets/SpriteSheetList.h"
 
 #include "Engine/Core/Log.h"
+#include "Engine/Core/NumberText.h"
 
 #include <pugixml.hpp>
 
 #include <cctype>
-#include <charconv>
+#include <cmath>
 #include <cstring>
+#include <limits>
 
 namespace engine {
 namespace {
@@ -26,11 +28,14 @@ public:
     }
     bool number(float& out) {
         skipSpace();
-        const auto result = std::from_chars(p_, end_, out);
-        if (result.ec != std::errc()) {
+        double value = 0.0;
+        bool outOfRange = false;
+        const char* end = readDecimal(p_, end_, value, outOfRange);
+        if (end == p_ || outOfRange || std::fabs(value) > std::numeric_limits<float>::max()) {
             return false;
         }
-        p_ = result.ptr;
+        out = static_cast<float>(value);
+        p_ = end;
         return true;
     }
     bool atEnd() {

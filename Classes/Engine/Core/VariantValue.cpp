@@ -1,8 +1,9 @@
 #include "Engine/Core/VariantValue.h"
 
+#include "Engine/Core/NumberText.h"
+
 #include <algorithm>
 #include <cctype>
-#include <charconv>
 #include <cmath>
 #include <limits>
 
@@ -29,42 +30,16 @@ bool parseLeadingNumber(const std::string& text, double& out) {
         negative = text[i] == '-';
         ++i;
     }
-    const size_t start = i;
-    while (i < text.size() && isDigit(text[i])) {
-        ++i;
-    }
-    bool hasDigits = i > start;
-    if (i < text.size() && text[i] == '.') {
-        const size_t fraction = ++i;
-        while (i < text.size() && isDigit(text[i])) {
-            ++i;
-        }
-        hasDigits = hasDigits || i > fraction;
-    }
-    if (!hasDigits) {
-        return false;
-    }
-    bool negativeExponent = false;
-    if (i < text.size() && (text[i] == 'e' || text[i] == 'E')) {
-        size_t exponent = i + 1;
-        if (exponent < text.size() && (text[exponent] == '+' || text[exponent] == '-')) {
-            negativeExponent = text[exponent] == '-';
-            ++exponent;
-        }
-        if (exponent < text.size() && isDigit(text[exponent])) {
-            i = exponent;
-            while (i < text.size() && isDigit(text[i])) {
-                ++i;
-            }
-        } else {
-            negativeExponent = false;
-        }
+    if (i < text.size() && text[i] == '-') {
+        return false; // a second sign
     }
     double value = 0.0;
-    if (std::from_chars(text.data() + start, text.data() + i, value).ec == std::errc::result_out_of_range) {
-        // Beyond what a double holds: too small is zero, too large saturates.
-        value = negativeExponent ? 0.0 : std::numeric_limits<double>::max();
+    bool outOfRange = false;
+    const char* start = text.data() + i;
+    if (readDecimal(start, text.data() + text.size(), value, outOfRange) == start) {
+        return false;
     }
+    // Beyond what a double holds: too small is zero, too large saturates (readDecimal's own).
     out = negative ? -value : value;
     return true;
 }
@@ -108,12 +83,6 @@ int floatToInt(float value) {
 float doubleToFloat(double value) {
     const double limit = std::numeric_limits<float>::max();
     return static_cast<float>(std::clamp(value, -limit, limit));
-}
-
-std::string floatToText(float value) {
-    char buffer[32];
-    const auto result = std::to_chars(buffer, buffer + sizeof buffer, value);
-    return std::string(buffer, result.ptr);
 }
 
 bool equalsIgnoringCase(const std::string& text, const char* word) {
@@ -203,7 +172,7 @@ std::string VariantValue::asString() const {
     case Type::Integer:
         return std::to_string(int_);
     case Type::Float:
-        return floatToText(float_);
+        return shortestText(float_);
     case Type::Boolean:
         return bool_ ? "true" : "false";
     case Type::String:

@@ -1,6 +1,7 @@
 #include "Engine/Storage/SettingsJson.h"
 
 #include "Engine/Core/JsonDepthLimit.h"
+#include "Engine/Core/NumberText.h"
 #include "Engine/Core/VariantValue.h"
 
 #include <rapidjson/error/en.h>
@@ -11,7 +12,6 @@
 #include <rapidjson/writer.h>
 
 #include <algorithm>
-#include <charconv>
 #include <limits>
 
 namespace engine {
@@ -203,10 +203,10 @@ std::string writeSettingsJson(const StoredSettings& settings) {
             break;
         case StoredSetting::Kind::Float: {
             // Through the float's shortest text, so that 0.4f is stored as 0.4, not 0.4000000059604645.
-            char text[32];
-            const auto end = std::to_chars(text, text + sizeof text, setting.real).ptr;
+            const std::string text = shortestText(setting.real);
             double shortest = 0.0;
-            std::from_chars(text, end, shortest);
+            bool outOfRange = false;
+            readDecimal(text.data(), text.data() + text.size(), shortest, outOfRange);
             writer.Double(shortest);
             break;
         }
