@@ -14,6 +14,11 @@ GLOOMHOLD_BUILD_PACKAGES=(
 GLOOMHOLD_TEST_PACKAGES=(libgtest-dev libgmock-dev libbenchmark-dev clang-format git desktop-file-utils
   clang-14 libclang-rt-14-dev)
 
+# The browser's version (scripts/web.sh): Debian's Emscripten, the same font and headers, and for its
+# test Node.js with npm and Chromium.
+GLOOMHOLD_WEB_PACKAGES=(emscripten cmake ninja-build fonts-mplus rapidjson-dev libstb-dev python3 xz-utils)
+GLOOMHOLD_WEB_TEST_PACKAGES=(nodejs npm chromium)
+
 # Installs what the game needs and builds the optimised program in build/release; its path is left in
 # GLOOMHOLD_PROGRAM.  gloomhold_build_program <repository root>
 gloomhold_build_program() {

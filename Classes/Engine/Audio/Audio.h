@@ -29,6 +29,16 @@ public:
     virtual void stopAllEffects() = 0;
 };
 
+// A volume or gain as the back ends take it: values outside 0..1 are clamped, NaN is silence.
+inline float clampVolume(float value) {
+    return value > 0.0f ? (value < 1.0f ? value : 1.0f) : 0.0f;
+}
+
+// A pan from -1 (left) to 1 (right); beyond is clamped, NaN is the middle.
+inline float clampPan(float value) {
+    return value > -1.0f ? (value < 1.0f ? value : 1.0f) : (value <= -1.0f ? -1.0f : 0.0f);
+}
+
 // The audio back end in use; a NullAudio until the platform installs another.
 Audio& audio();
 void setAudio(std::unique_ptr<Audio> backend);

@@ -17,11 +17,6 @@ int mixerVolume(float unit) {
     return static_cast<int>(std::lround(unit * MIX_MAX_VOLUME));
 }
 
-// Values outside 0..1, and NaN, are clamped (NaN to silence).
-float clampUnit(float value) {
-    return value > 0.0f ? std::min(value, 1.0f) : 0.0f;
-}
-
 } // namespace
 
 std::unique_ptr<SdlMixerAudio> SdlMixerAudio::open() {
@@ -131,7 +126,7 @@ void SdlMixerAudio::resumeMusic() {
 }
 
 void SdlMixerAudio::setMusicVolume(float volume) {
-    volume_ = clampUnit(volume);
+    volume_ = clampVolume(volume);
     Mix_VolumeMusic(mixerVolume(volume_));
 }
 
@@ -154,8 +149,8 @@ unsigned SdlMixerAudio::playEffect(const std::string& path, bool loop, float pit
     if (channel < 0) {
         return 0;
     }
-    Mix_Volume(channel, mixerVolume(clampUnit(gain)));
-    const float side = std::isfinite(pan) ? std::clamp(pan, -1.0f, 1.0f) : 0.0f;
+    Mix_Volume(channel, mixerVolume(clampVolume(gain)));
+    const float side = clampPan(pan);
     const auto left = static_cast<Uint8>(std::lround(255.0f * std::min(1.0f, 1.0f - side)));
     const auto right = static_cast<Uint8>(std::lround(255.0f * std::min(1.0f, 1.0f + side)));
     // Also resets the panning an earlier effect left on this channel.

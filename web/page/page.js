@@ -1,0 +1,95 @@
+// The page around the game: the loading bar while the files arrive, a clear message instead of a
+// blank canvas when the browser has no WebGL or a file does not load, the service worker for
+// playing offline, and none of the browser's own gestures over the game (long press, pinch, scroll).
+(function () {
+  'use strict';
+
+  const loading = document.getElementById('loading');
+  const fill = document.getElementById('loading-fill');
+  const message = document.getElementById('message');
+  let stopped = false;
+
+  function show(text) {
+    stopped = true;
+    loading.hidden = true;
+    message.textContent = text;
+    message.hidden = false;
+  }
+
+  // The page's own files, as the errors of the loader name them.
+  function fileNamedIn(text) {
+    const found = /gloomhold\.(?:js|wasm|data)/.exec(String(text));
+    return found ? found[0] : null;
+  }
+
+  function failedToLoad(file, why) {
+    show('Gloomhold could not load "' + file + '"' + (why ? ' (' + why + ')' : '') +
+         '. Check the connection and reload the page.');
+  }
+
+  function hasWebGl() {
+    try {
+      const probe = document.createElement('canvas');
+      return !!(window.WebGLRenderingContext && (probe.getContext('webgl') || probe.getContext('experimental-webgl')));
+    } catch (error) {
+      return false;
+    }
+  }
+
+  // The held wait is a long press: no menu, no selection, no magnifier; two fingers zoom nothing.
+  document.addEventListener('contextmenu', (event) => event.preventDefault());
+  document.addEventListener('selectstart', (event) => event.preventDefault());
+  document.addEventListener('gesturestart', (event) => event.preventDefault());
+  document.addEventListener('dblclick', (event) => event.preventDefault());
+  document.addEventListener('touchmove', (event) => event.preventDefault(), { passive: false });
+
+  if ('serviceWorker' in navigator && window.isSecureContext) {
+    window.addEventListener('load', () => {
+      navigator.serviceWorker.register('sw.js').catch((error) => console.warn('Gloomhold: no offline copy (' + error + ')'));
+    });
+  }
+
+  if (!hasWebGl()) {
+    show('Gloomhold needs WebGL, which this browser does not offer or has turned off. ' +
+         'Try another browser, or turn on hardware acceleration in its settings.');
+    return;
+  }
+
+  window.addEventListener('error', (event) => {
+    const file = fileNamedIn(event.message);
+    if (file) failedToLoad(file, String(event.message).replace(/^Uncaught (Error: )?/, ''));
+  });
+
+  window.Module = {
+    canvas: document.getElementById('canvas'),
+    // The game's log goes to the console as it comes; it says what was missing or wrong.
+    print: (text) => console.log(text),
+    printErr: (text) => console.log(text),
+    setStatus: (text) => {
+      const progress = /\((\d+)\/(\d+)\)/.exec(text);
+      if (progress && Number(progress[2]) > 0) {
+        fill.style.width = (100 * Number(progress[1]) / Number(progress[2])).toFixed(1) + '%';
+      }
+    },
+    onFirstFrame: () => {
+      window.gloomholdFirstFrame = performance.now();
+      fill.style.width = '100%';
+      loading.hidden = true;
+    },
+    onNoView: () => show('Gloomhold could not start WebGL on this page. Try another browser, or turn on ' +
+                         'hardware acceleration in its settings.'),
+    onAbort: (what) => {
+      const file = fileNamedIn(what);
+      if (file) {
+        failedToLoad(file, String(what));
+      } else if (!stopped) {
+        show('Gloomhold stopped: ' + what);
+      }
+    },
+  };
+
+  const script = document.createElement('script');
+  script.src = 'gloomhold.js';
+  script.onerror = () => failedToLoad('gloomhold.js');
+  document.body.appendChild(script);
+})();
