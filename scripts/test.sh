@@ -1,6 +1,7 @@
 #!/usr/bin/env bash
 # Builds Gloomhold with AddressSanitizer and UndefinedBehaviorSanitizer and runs every test, then
-# builds the fuzz harnesses with clang and runs each for 30 seconds.
+# builds the fuzz harnesses with clang and runs each for 30 seconds, soaks the game in autoplay, and
+# builds the browser's version and plays it in headless Chromium.
 set -euo pipefail
 root=$(cd "$(dirname "${BASH_SOURCE[0]}")/.." && pwd)
 . "$root/scripts/deps.sh"
@@ -45,3 +46,9 @@ if [ "$soak_status" -ne 0 ] || grep -qE 'AddressSanitizer|LeakSanitizer|runtime 
     grep -E 'AddressSanitizer|LeakSanitizer|runtime error:|\[ASSERT\]|stall|memory grows' "$soak_log" | head -n 20 >&2
     exit 1
 fi
+
+# The browser's version: built with Emscripten, then played in Debian's headless Chromium through
+# puppeteer-core (web/tests/), which prints its size and speed figures beside their targets.
+gloomhold_require_packages "${GLOOMHOLD_WEB_TEST_PACKAGES[@]}"
+bash "$root/scripts/web.sh" --build-only
+(cd "$root/web/tests" && npm ci --ignore-scripts --no-audit --no-fund >/dev/null && node --test browser.test.mjs)

@@ -16,10 +16,11 @@
     message.hidden = false;
   }
 
-  // The page's own files, as the errors of the loader name them.
+  // The page's own files, as the errors of the loader name them ("the wasm" is gloomhold.wasm).
   function fileNamedIn(text) {
     const found = /gloomhold\.(?:js|wasm|data)/.exec(String(text));
-    return found ? found[0] : null;
+    if (found) return found[0];
+    return /fetching of the wasm|wasm binary/.test(String(text)) ? 'gloomhold.wasm' : null;
   }
 
   function failedToLoad(file, why) {
