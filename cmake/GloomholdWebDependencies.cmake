@@ -20,3 +20,8 @@ gloomhold_web_library(RAPIDJSON "${GLOOMHOLD_WEB_DEPS}/headers")
 # keeps that (Emscripten leaves catching out unless asked).
 add_compile_options(-fexceptions)
 add_link_options(-fexceptions)
+
+# The game's library is linked whole (Classes/Game/CMakeLists.txt); CMake knows no such feature for
+# Emscripten, whose linker (wasm-ld) takes the same flags as the desktop's.
+set(CMAKE_CXX_LINK_LIBRARY_USING_WHOLE_ARCHIVE "LINKER:--whole-archive" "<LINK_ITEM>" "LINKER:--no-whole-archive")
+set(CMAKE_CXX_LINK_LIBRARY_USING_WHOLE_ARCHIVE_SUPPORTED TRUE)

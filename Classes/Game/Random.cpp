@@ -23,7 +23,9 @@ void ReseedRandom(uint32_t seed) {
 }
 
 std::mt19937 CreateRandomGenerator() {
-    std::random_device device("default");
+    // The library's own default source: a named one ("default") is refused by some (libc++ in the
+    // browser throws), where the default constructor works everywhere.
+    std::random_device device;
     return std::mt19937(device());
 }
 

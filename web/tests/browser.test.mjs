@@ -76,7 +76,9 @@ async function waitFor(page, what, predicate, seconds = 20) {
     if (predicate(state)) return state;
     await sleep(100);
   }
-  throw new Error(`${what} did not happen in ${seconds} s; the page: ${JSON.stringify(state)}`);
+  const shot = join(screens, 'failed-' + what.replace(/[^a-z]+/gi, '-') + '.png');
+  await page.screenshot({ path: shot });
+  throw new Error(`${what} did not happen in ${seconds} s (${shot}); the page: ${JSON.stringify(state)}`);
 }
 
 async function open(page) {
@@ -101,6 +103,13 @@ async function drag(page, from, to, steps = 10) {
     await sleep(16);
   }
   await page.touchscreen.touchEnd();
+}
+
+// From the open drawer, once it has come to rest where it is read.
+async function openOptions(page) {
+  const button = (await describePage(page)).drawer.options;
+  await page.touchscreen.tap(button[0], button[1]);
+  return waitFor(page, 'the options window', (now) => now.options !== undefined, 5);
 }
 
 describe('Gloomhold in the browser', { concurrency: false }, () => {
@@ -172,44 +181,7 @@ describe('Gloomhold in the browser', { concurrency: false }, () => {
     await page.screenshot({ path: join(screens, 'web-dungeon.png') });
   });
 
-  test('the drawer opens by a drag of its tab', async () => {
-    const state = await describePage(page);
-    assert.equal(state.drawer.open, false);
-    const tab = state.drawer.tab;
-    await drag(page, tab, [tab[0] - 200, tab[1]]);
-    await waitFor(page, 'the drawer to open', (now) => now.drawer.open);
-  });
-
-  test('the options sliders are kept across a reload', async () => {
-    let state = await waitFor(page, 'the drawer to settle', (now) => now.drawer.open);
-    await sleep(500);
-    await page.touchscreen.tap(state.drawer.options[0], state.drawer.options[1]);
-    state = await waitFor(page, 'the options window', (now) => now.options !== undefined);
-    await sleep(300);
-    const { speed, opacity } = state.options;
-    // Both sliders to their far ends: the slowest walk, and the faintest map.
-    await drag(page, [speed.left[0] + 2, speed.left[1]], [speed.right[0], speed.right[1]], 6);
-    await drag(page, [opacity.right[0] - 2, opacity.right[1]], [opacity.left[0], opacity.left[1]], 6);
-    state = await waitFor(page, 'the settings to change', (now) =>
-      now.options.speed.value === 1 && now.options.opacity.value === 0 && now.stored.ActionTime !== null &&
-      now.stored.MiniMapOpacity !== null);
-    const stored = state.stored;
-    await page.waitForFunction(() => Module.gloomholdStorage.stored, { timeout: 10000 });
-    await open(page);
-    const reloaded = await waitFor(page, 'the splash again', (now) => now.screen === 'splash');
-    assert.deepEqual(reloaded.stored, stored);
-    // And the window shows them again.
-    state = await playToDungeon(page);
-    await drag(page, state.drawer.tab, [state.drawer.tab[0] - 200, state.drawer.tab[1]]);
-    state = await waitFor(page, 'the drawer to open', (now) => now.drawer.open);
-    await sleep(500);
-    await page.touchscreen.tap(state.drawer.options[0], state.drawer.options[1]);
-    state = await waitFor(page, 'the options window', (now) => now.options !== undefined);
-    assert.equal(state.options.speed.value, 1);
-    assert.equal(state.options.opacity.value, 0);
-  });
-
-  test('the dungeon frame time over 300 frames', async () => {
+  test('the dungeon frame time over 300 frames, nothing open over the floor', async () => {
     const median = await page.evaluate(() => new Promise((done) => {
       const deltas = [];
       let last = null;
@@ -227,6 +199,41 @@ describe('Gloomhold in the browser', { concurrency: false }, () => {
     }));
     console.log(`dungeon frame in the browser: median ${median.toFixed(2)} ms over 300 frames (reported)`);
     assert.ok(median > 0);
+  });
+
+  test('the drawer opens by a drag of its tab', async () => {
+    const state = await describePage(page);
+    assert.equal(state.drawer.open, false);
+    const tab = state.drawer.tab;
+    await drag(page, tab, [tab[0] - 200, tab[1]]);
+    await waitFor(page, 'the drawer to open', (now) => now.drawer.open);
+  });
+
+  test('the options sliders are kept across a reload', async () => {
+    let state = await waitFor(page, 'the drawer to open', (now) => now.drawer.open);
+    await sleep(1200); // its slide ends
+    state = await openOptions(page);
+    await sleep(300);
+    const { speed, opacity } = state.options;
+    // Both sliders to their far ends: the slowest walk, and the faintest map.
+    await drag(page, [speed.left[0] + 2, speed.left[1]], [speed.right[0], speed.right[1]], 6);
+    await drag(page, [opacity.right[0] - 2, opacity.right[1]], [opacity.left[0], opacity.left[1]], 6);
+    state = await waitFor(page, 'the settings to change', (now) =>
+      now.options.speed.value === 1 && now.options.opacity.value === 0 && now.stored.ActionTime !== null &&
+      now.stored.MiniMapOpacity !== null);
+    const stored = state.stored;
+    await page.waitForFunction(() => Module.gloomholdStorage.stored, { timeout: 10000 });
+    await open(page);
+    const reloaded = await waitFor(page, 'the splash again', (now) => now.screen === 'splash');
+    assert.deepEqual(reloaded.stored, stored);
+    // And the window shows them again.
+    state = await playToDungeon(page);
+    await drag(page, state.drawer.tab, [state.drawer.tab[0] - 200, state.drawer.tab[1]]);
+    state = await waitFor(page, 'the drawer to open', (now) => now.drawer.open);
+    await sleep(1200);
+    state = await openOptions(page);
+    assert.equal(state.options.speed.value, 1);
+    assert.equal(state.options.opacity.value, 0);
   });
 
   test('the title, for the screenshots', async () => {

@@ -24,7 +24,6 @@ namespace {
 constexpr int kPlayerIndex = 0;
 constexpr int kStairsTile = 2;
 constexpr int kDialogZOrder = 10000;
-const char* const kHoldKey = "action_wait";
 const char* const kNextFloorQuestion = "次のフロアに進みますか？";
 
 using eActionType = PlayerActionControl::eActionType;
