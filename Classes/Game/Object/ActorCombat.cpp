@@ -10,9 +10,7 @@ bool Actor::IsPlayer() const {
 }
 
 int Actor::CalculateAttackStrength() const {
-    // An enemy's attack ignores equipment: summing it would only cost time.
-    const float equipment = IsPlayer() ? equipmentStrength(&ItemComponent::GetAttackStrength) : 0.0f;
-    return m_parameters.AttackStrength(IsPlayer(), equipment);
+    return m_parameters.AttackStrength(IsPlayer(), equipmentStrength(&ItemComponent::GetAttackStrength));
 }
 
 int Actor::CalculateDefenseStrength() const {

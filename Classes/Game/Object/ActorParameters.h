@@ -10,6 +10,12 @@
 // whoever owns it hears about every write through the change callback.
 class ActorParameters {
 public:
+    // The change callback speaks for one owner: a copy would report its writes as the owner's. A
+    // save copies the state instead.
+    ActorParameters() = default;
+    ActorParameters(const ActorParameters&) = delete;
+    ActorParameters& operator=(const ActorParameters&) = delete;
+
     enum class eParamOperator : int { Add = 0, Subtract = 1 };
 
     // Everything a saved actor needs to get its numbers back.

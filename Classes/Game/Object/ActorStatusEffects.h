@@ -10,6 +10,12 @@
 // no scene; whoever owns it hears of every change (to redraw the icons) through the callback.
 class ActorStatusEffects {
 public:
+    // The change callback speaks for one owner: a copy would report its writes as the owner's. A
+    // save copies the state instead.
+    ActorStatusEffects() = default;
+    ActorStatusEffects(const ActorStatusEffects&) = delete;
+    ActorStatusEffects& operator=(const ActorStatusEffects&) = delete;
+
     // One active kind of status effect.
     struct tStatusEffectType {
         tUUID uuid;
