@@ -23,7 +23,9 @@ bool decodeImageFile(const std::string& path, DecodedImage& out, std::string& er
                               &channels, 4),
         &stbi_image_free);
     if (!pixels) {
-        error = stbi_failure_reason();
+        // The reason names a chunk for some damage, and a cut-off chunk's name is empty.
+        const char* reason = stbi_failure_reason();
+        error = reason && *reason ? reason : "damaged image data";
         return false;
     }
     out.rgba.assign(pixels.get(), pixels.get() + static_cast<size_t>(out.width) * out.height * 4);

@@ -7,6 +7,7 @@
 
 #include <algorithm>
 #include <cmath>
+#include <cstdio>
 #include <cstdlib>
 
 namespace engine {
@@ -249,6 +250,51 @@ TEST_F(TextLayoutTest, AMissingFontGivesOneLogLineAndTheTextAsAnEmptyLine) {
     EXPECT_EQ(TextLayout::instance().render(missing, result, 1.0f), nullptr);
     EXPECT_EQ(capture.countContaining("fonts/none.ttf"), 1);
     EXPECT_EQ(capture.lines.size(), 1u);
+}
+
+// Each is refused before the font reader trusts an offset in it, with one log line however often it
+// is asked for.
+TEST_F(TextLayoutTest, AFileThatIsNotAUsableFontIsRefusedWithOneLogLine) {
+    const std::vector<uint8_t> font = Assets::instance().readBytes(kFont);
+    ASSERT_GT(font.size(), 4096u);
+    const std::vector<uint8_t> emptySfnt = {0, 1, 0, 0, 0, 0, 0, 0, 0, 0, 0, 0};
+    struct Case {
+        const char* name;
+        std::vector<uint8_t> bytes;
+    };
+    const std::string words = "this is not a font, only words in a file";
+    const Case cases[] = {
+        {"empty.ttf", {}},
+        {"words.ttf", std::vector<uint8_t>(words.begin(), words.end())},
+        {"png.ttf", Assets::instance().readBytes(test::fixturePath("sheet") + "/Tiles.png")},
+        {"header-only.ttf", std::vector<uint8_t>(font.begin(), font.begin() + 20)},
+        {"cut-short.ttf", std::vector<uint8_t>(font.begin(), font.begin() + 4096)},
+        {"no-tables.ttf", emptySfnt},
+    };
+    test::TemporaryFolder folder;
+    for (const Case& c : cases) {
+        SCOPED_TRACE(c.name);
+        const std::string path = folder / c.name;
+        std::FILE* file = std::fopen(path.c_str(), "wb");
+        ASSERT_NE(file, nullptr);
+        if (!c.bytes.empty()) {
+            std::fwrite(c.bytes.data(), 1, c.bytes.size(), file);
+        }
+        std::fclose(file);
+
+        LogCapture capture;
+        TextStyle broken = style(24, 100);
+        broken.fontFile = path;
+        TextLayoutResult result;
+        EXPECT_FALSE(TextLayout::instance().layout(broken, "HP", result));
+        EXPECT_FALSE(TextLayout::instance().layout(broken, "MP", result));
+        ASSERT_EQ(result.lines.size(), 1u);
+        EXPECT_EQ(result.lines[0].text, "MP");
+        EXPECT_EQ(TextLayout::instance().render(broken, result, 2.0f), nullptr);
+        EXPECT_EQ(TextLayout::instance().estimateLineCount(broken, "one\ntwo"), 2);
+        EXPECT_EQ(capture.countContaining(c.name), 1);
+        EXPECT_EQ(capture.lines.size(), 1u);
+    }
 }
 
 TEST_F(TextLayoutTest, BadSizesAndBytesAreRepairedWithALogLine) {
