@@ -83,7 +83,9 @@ std::unique_ptr<Font> Font::fromBytes(std::vector<uint8_t> bytes, std::string& e
         error = "its outlines, character map or metrics cannot be read";
         return nullptr;
     }
-    font->unitsPerEm_ = 1.0f / stbtt_ScaleForMappingEmToPixels(font->info_.get(), 1.0f);
+    // Whole, as the font stores it: 16 ems of text then measure exactly 16 ems, not a rounding error
+    // more, and fill a line of that width.
+    font->unitsPerEm_ = std::round(1.0f / stbtt_ScaleForMappingEmToPixels(font->info_.get(), 1.0f));
     stbtt_GetFontVMetrics(font->info_.get(), &font->ascender_, &font->descender_, &font->lineGap_);
     font->kerns_ = font->info_->kern != 0 || font->info_->gpos != 0;
     return font;

@@ -23,7 +23,7 @@ bool decodeImageFile(const std::string& path, DecodedImage& out, std::string& er
                               &channels, 4),
         &stbi_image_free);
     if (!pixels) {
-        // The reason names a chunk for some damage, and a cut-off chunk's name is empty.
+        // An unknown chunk's reason is its name: empty where the file ends before a chunk.
         const char* reason = stbi_failure_reason();
         error = reason && *reason ? reason : "damaged image data";
         return false;

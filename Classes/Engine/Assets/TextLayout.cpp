@@ -114,7 +114,7 @@ Texture* TextLayout::render(const TextStyle& style, const TextLayoutResult& layo
     const float lineBox = layout.lineHeight * pixelScale;
     const FontMetrics metrics = font->metrics(pixelSize);
     // Lines that start below the texture's height limit would be rendered only to be cut away, and at
-    // the largest sizes each costs a surface megabytes large: stop at the limit.
+    // the largest sizes each costs megabytes of coverage: stop at the limit.
     const size_t drawnLines =
         lineBox > 0.0f ? std::min(layout.lines.size(), static_cast<size_t>(std::ceil(height / lineBox)))
                        : layout.lines.size();

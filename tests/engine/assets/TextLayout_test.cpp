@@ -151,6 +151,19 @@ TEST_F(TextLayoutTest, JapanesePunctuationStaysWhereAReaderExpectsIt) {
     }
 }
 
+// A description sized to 16 full-width characters at 20 points is 320 points wide: a line of exactly
+// that width fits, and one character more does not.
+TEST_F(TextLayoutTest, ALineExactlyAsWideAsTheLimitFits) {
+    const float character = widthOf("力", 20);
+    ASSERT_FLOAT_EQ(character, 20.0f) << "a full-width character is one em";
+    std::string sixteen;
+    for (int i = 0; i < 16; ++i) {
+        sixteen += "力";
+    }
+    EXPECT_EQ(layout(style(20, 320), sixteen).lines.size(), 1u);
+    EXPECT_EQ(layout(style(20, 320), sixteen + "力").lines.size(), 2u);
+}
+
 TEST_F(TextLayoutTest, NewlinesAlwaysBreak) {
     EXPECT_EQ(texts(layout(style(24), "一行目\n二行目")), (std::vector<std::string>{"一行目", "二行目"}));
     EXPECT_EQ(texts(layout(style(24), "a\r\n\nb")), (std::vector<std::string>{"a", "", "b"}));
