@@ -17,6 +17,34 @@ uint16_t readU16(const std::vector<uint8_t>& bytes, size_t at) {
     return static_cast<uint16_t>((bytes[at] << 8) | bytes[at + 1]);
 }
 
+// The tables the font reader reads at fixed places as it opens a font must be long enough for them,
+// and the character map's subtables must start inside it.
+bool tableHoldsWhatIsReadFirst(const std::vector<uint8_t>& bytes, uint32_t tag, uint64_t offset,
+                               uint64_t length) {
+    switch (tag) {
+    case 0x68656164: // head
+        return length >= 54;
+    case 0x68686561: // hhea
+        return length >= 36;
+    case 0x6D617870: // maxp
+        return length >= 6;
+    case 0x636D6170: { // cmap
+        if (length < 4 || 4 + 8 * static_cast<uint64_t>(readU16(bytes, offset + 2)) > length) {
+            return false;
+        }
+        for (uint64_t record = offset + 4; record < offset + 4 + 8 * readU16(bytes, offset + 2);
+             record += 8) {
+            if (readU32(bytes, record + 4) + 4ULL > length) {
+                return false;
+            }
+        }
+        return true;
+    }
+    default:
+        return true;
+    }
+}
+
 // The font reader trusts every offset it is given; a file whose table directory or tables end past its
 // last byte is refused before it reads one. Collections are read by their first font.
 bool tablesLieInside(const std::vector<uint8_t>& bytes, std::string& error) {
@@ -48,6 +76,10 @@ bool tablesLieInside(const std::vector<uint8_t>& bytes, std::string& error) {
         const uint64_t length = readU32(bytes, record + 12);
         if (offset + length > bytes.size()) {
             error = "a table runs past the end of the file";
+            return false;
+        }
+        if (!tableHoldsWhatIsReadFirst(bytes, readU32(bytes, record), offset, length)) {
+            error = "a table is too short for its own header";
             return false;
         }
     }

@@ -271,6 +271,19 @@ TEST_F(TextLayoutTest, AFileThatIsNotAUsableFontIsRefusedWithOneLogLine) {
     const std::vector<uint8_t> font = Assets::instance().readBytes(kFont);
     ASSERT_GT(font.size(), 4096u);
     const std::vector<uint8_t> emptySfnt = {0, 1, 0, 0, 0, 0, 0, 0, 0, 0, 0, 0};
+    // The font with one table's length in its directory cut to `length` bytes.
+    const auto withTableCut = [&font](const std::string& tag, uint8_t length) {
+        std::vector<uint8_t> bytes = font;
+        const size_t tables = (bytes[4] << 8) | bytes[5];
+        for (size_t record = 12; record < 12 + tables * 16; record += 16) {
+            if (std::equal(tag.begin(), tag.end(), bytes.begin() + static_cast<long>(record))) {
+                std::fill(bytes.begin() + static_cast<long>(record) + 12,
+                          bytes.begin() + static_cast<long>(record) + 15, 0);
+                bytes[record + 15] = length;
+            }
+        }
+        return bytes;
+    };
     struct Case {
         const char* name;
         std::vector<uint8_t> bytes;
@@ -283,6 +296,8 @@ TEST_F(TextLayoutTest, AFileThatIsNotAUsableFontIsRefusedWithOneLogLine) {
         {"header-only.ttf", std::vector<uint8_t>(font.begin(), font.begin() + 20)},
         {"cut-short.ttf", std::vector<uint8_t>(font.begin(), font.begin() + 4096)},
         {"no-tables.ttf", emptySfnt},
+        {"short-head.ttf", withTableCut("head", 10)},
+        {"short-cmap.ttf", withTableCut("cmap", 12)},
     };
     test::TemporaryFolder folder;
     for (const Case& c : cases) {
