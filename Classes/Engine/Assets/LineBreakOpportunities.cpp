@@ -70,10 +70,6 @@ bool mayBreakBetween(C before, C after, bool spaces) {
         (before == C::ClosingParen && letterOrNumber(after))) {
         return false;
     }
-    // A skin tone stays with the emoji it shades.
-    if (isOneOf(before, {C::Ideograph, C::EmojiModifier}) && after == C::EmojiModifier) {
-        return false;
-    }
     return true;
 }
 
@@ -109,11 +105,11 @@ std::vector<BreakAfter> lineBreakOpportunities(const std::string& text) {
         } else if (afterZeroWidth) {
             breakBefore = BreakAfter::Allowed;
         } else if (previous == C::ZeroWidthJoiner) {
-            breakBefore = BreakAfter::Prohibited;
+            breakBefore = BreakAfter::InsideCluster;
         } else if (isOneOf(cls, {C::CombiningMark, C::ZeroWidthJoiner}) &&
                    !isOneOf(previous, {C::Space, C::MandatoryBreak, C::CarriageReturn, C::LineFeed})) {
             // A mark or joiner is part of the character it follows: nothing changes but the byte.
-            breakBefore = BreakAfter::Prohibited;
+            breakBefore = BreakAfter::InsideCluster;
             previous = cls;
             continue;
         } else {
@@ -122,8 +118,11 @@ std::vector<BreakAfter> lineBreakOpportunities(const std::string& text) {
             }
             const bool flagHalf = cls == C::RegionalIndicator && before == C::RegionalIndicator && !spaces &&
                                   regionalRun % 2 == 1;
-            breakBefore = !flagHalf && mayBreakBetween(before, cls, spaces) ? BreakAfter::Allowed
-                                                                            : BreakAfter::Prohibited;
+            const bool skinTone =
+                cls == C::EmojiModifier && isOneOf(before, {C::Ideograph, C::EmojiModifier}) && !spaces;
+            breakBefore = flagHalf || skinTone                   ? BreakAfter::InsideCluster
+                          : mayBreakBetween(before, cls, spaces) ? BreakAfter::Allowed
+                                                                 : BreakAfter::Prohibited;
         }
         if (cls == C::Space) {
             spaces = true;

@@ -8,6 +8,9 @@ namespace engine {
 // What may happen after one byte of a text.
 enum class BreakAfter : char {
     InsideCharacter, // the byte is not the last of its character
+    // What follows belongs to the character shown: a combining mark, what a zero-width joiner joins,
+    // the second half of a flag, a skin tone. Not even a piece too wide for its line breaks here.
+    InsideCluster,
     Prohibited,
     Allowed,
     Mandatory, // a line separator: the line ends here; also the end of the text

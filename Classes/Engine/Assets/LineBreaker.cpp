@@ -30,17 +30,22 @@ bool mayEndLine(const std::string& text, size_t at) {
     return lineBreakOpportunities(character + kIdeograph)[character.size() - 1] == BreakAfter::Allowed;
 }
 
+bool isInside(BreakAfter after) {
+    return after == BreakAfter::InsideCharacter || after == BreakAfter::InsideCluster;
+}
+
+// The steps of a piece too wide for its line: characters as they show, marks and all.
 size_t nextCharacter(const std::vector<BreakAfter>& breaks, size_t at) {
     do {
         ++at;
-    } while (at < breaks.size() && breaks[at - 1] == BreakAfter::InsideCharacter);
+    } while (at < breaks.size() && isInside(breaks[at - 1]));
     return at;
 }
 
 size_t previousCharacter(const std::vector<BreakAfter>& breaks, size_t at) {
     do {
         --at;
-    } while (at > 0 && breaks[at - 1] == BreakAfter::InsideCharacter);
+    } while (at > 0 && isInside(breaks[at - 1]));
     return at;
 }
 

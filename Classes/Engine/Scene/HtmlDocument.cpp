@@ -7,6 +7,7 @@
 #include <cstdint>
 #include <initializer_list>
 #include <string_view>
+#include <unordered_map>
 
 namespace engine {
 namespace {
@@ -154,6 +155,9 @@ public:
         }
     }
 
+    // The text after the last block is a paragraph of its own.
+    void finish() { flush(); }
+
     void lineBreak() {
         text_ += '\n';
         space_ = false;
@@ -285,6 +289,7 @@ public:
             errors_ += hasOptionalEnd(element.name) ? 0 : 1;
         }
         popTo(0);
+        collector_.finish();
         document_.parseErrors += errors_ + tokenizer_.errors();
     }
 
@@ -295,8 +300,9 @@ private:
     };
 
     bool skipping() const { return skipped_ > 0; }
-    bool isOpen(std::string_view name) const {
-        return std::any_of(open_.begin(), open_.end(), [&](const OpenElement& e) { return e.name == name; });
+    bool isOpen(const std::string& name) const {
+        const auto found = openByName_.find(name);
+        return found != openByName_.end() && found->second > 0;
     }
     bool topIs(std::string_view name) const { return !open_.empty() && open_.back().name == name; }
 
@@ -413,6 +419,10 @@ private:
     }
 
     void closeWithin(Names names, Names boundaries) {
+        if (std::none_of(names.begin(), names.end(),
+                         [&](std::string_view name) { return isOpen(std::string(name)); })) {
+            return;
+        }
         for (size_t i = open_.size(); i-- > 0;) {
             if (isOneOf(open_[i].name, names)) {
                 popTo(i);
@@ -444,6 +454,7 @@ private:
         }
         const bool skipped = isSkipped(name);
         open_.push_back({name, skipped});
+        ++openByName_[name];
         skipped_ += skipped ? 1 : 0;
     }
 
@@ -452,6 +463,7 @@ private:
         while (open_.size() > first) {
             const OpenElement element = open_.back();
             open_.pop_back();
+            --openByName_[element.name];
             skipped_ -= element.skipped ? 1 : 0;
             if (!skipping() && !element.skipped) {
                 collector_.close(element.name);
@@ -463,6 +475,7 @@ private:
     BlockCollector collector_;
     HtmlDocument& document_;
     std::vector<OpenElement> open_;
+    std::unordered_map<std::string, unsigned> openByName_; // spares a walk down the stack for each tag
     int skipped_ = 0;
     unsigned errors_ = 0;
     bool dropLeadingNewline_ = false;

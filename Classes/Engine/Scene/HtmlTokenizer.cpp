@@ -196,12 +196,18 @@ void HtmlTokenizer::appendCharacterReference(std::string& text) {
     }
     for (const NamedReference& reference : kNamedReferences) {
         const size_t length = std::strlen(reference.name);
-        if (html_.compare(at_, length, reference.name) == 0 && at_ + length < html_.size() &&
-            html_[at_ + length] == ';') {
-            at_ += length + 1;
-            text += reference.text;
-            return;
+        if (html_.compare(at_, length, reference.name) != 0) {
+            continue;
         }
+        const bool closed = at_ + length < html_.size() && html_[at_ + length] == ';';
+        // Old pages leave the semicolon out; browsers still read all of these but "&apos".
+        if (!closed && std::strcmp(reference.name, "apos") == 0) {
+            break;
+        }
+        at_ += length + (closed ? 1 : 0);
+        errors_ += closed ? 0 : 1;
+        text += reference.text;
+        return;
     }
     ++errors_;
     text += '&';
