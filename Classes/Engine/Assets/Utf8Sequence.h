@@ -17,4 +17,7 @@ struct Utf8Sequence {
 // The character starting at byte `at` (< text.size()).
 Utf8Sequence decodeUtf8(const std::string& text, size_t at);
 
+// Appends the UTF-8 of `c` (a code point up to U+10FFFF).
+void appendUtf8(std::string& out, char32_t c);
+
 } // namespace engine

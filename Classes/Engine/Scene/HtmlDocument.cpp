@@ -1,6 +1,7 @@
 #include "Engine/Scene/HtmlDocument.h"
 
 #include "Engine/Assets/LineBreaker.h"
+#include "Engine/Assets/Utf8Sequence.h"
 #include "Engine/Scene/HtmlTokenizer.h"
 
 #include <algorithm>
@@ -80,23 +81,12 @@ bool isAllSpace(const std::string& text) {
     return std::all_of(text.begin(), text.end(), isAsciiSpace);
 }
 
-// The code point whose UTF-8 starts at `at` (the page is repaired to well-formed UTF-8 first).
-uint32_t codePointAt(const std::string& text, size_t at) {
-    const auto lead = static_cast<unsigned char>(text[at]);
-    const int continuation = lead >= 0xF0 ? 3 : lead >= 0xE0 ? 2 : lead >= 0xC0 ? 1 : 0;
-    uint32_t c = continuation == 0 ? lead : lead & (0x3F >> continuation);
-    for (int i = 1; i <= continuation && at + i < text.size(); ++i) {
-        c = (c << 6) | (static_cast<unsigned char>(text[at + i]) & 0x3F);
-    }
-    return c;
-}
-
 uint32_t lastCodePoint(const std::string& text) {
     size_t at = text.size() - 1;
     while (at > 0 && (static_cast<unsigned char>(text[at]) & 0xC0) == 0x80) {
         --at;
     }
-    return codePointAt(text, at);
+    return decodeUtf8(text, at).codePoint;
 }
 
 // Scripts written without spaces between words: kana, kanji, hangul and the full-width forms.
@@ -179,7 +169,7 @@ public:
             // Space is kept only between words: never at the start of a block or of a line, and
             // not for a line break of the source between two Japanese characters, as browsers do.
             if (space_ && !text_.empty() && text_.back() != '\n' &&
-                !(lineBreakOnly_ && isWide(lastCodePoint(text_)) && isWide(codePointAt(text, i)))) {
+                !(lineBreakOnly_ && isWide(lastCodePoint(text_)) && isWide(decodeUtf8(text, i).codePoint))) {
                 text_ += ' ';
             }
             space_ = false;

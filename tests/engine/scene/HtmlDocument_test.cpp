@@ -21,6 +21,7 @@ struct ParseCase {
     const char* what;
     const char* html;
     std::vector<HtmlBlock> blocks;
+    bool repaired = false; // what a browser would have to repair
 };
 
 class HtmlDocumentTest : public ::testing::TestWithParam<ParseCase> {};
@@ -28,7 +29,7 @@ class HtmlDocumentTest : public ::testing::TestWithParam<ParseCase> {};
 TEST_P(HtmlDocumentTest, ReadsTheBlocksAsABrowserShowsThem) {
     const HtmlDocument document = parseHtml(GetParam().html);
     EXPECT_EQ(document.blocks, GetParam().blocks);
-    EXPECT_EQ(document.parseErrors, 0u);
+    EXPECT_EQ(document.parseErrors > 0, GetParam().repaired) << document.parseErrors;
 }
 
 INSTANTIATE_TEST_SUITE_P(
@@ -120,46 +121,48 @@ INSTANTIATE_TEST_SUITE_P(
     [](const ::testing::TestParamInfo<ParseCase>& info) { return "markup" + std::to_string(info.index); });
 
 // Pages a browser has to repair: what can be read is, and the repairs are counted.
-class HtmlDocumentRepairCase : public ::testing::TestWithParam<ParseCase> {};
-
-TEST_P(HtmlDocumentRepairCase, ReadsWhatItCanAndCountsTheRepairs) {
-    const HtmlDocument document = parseHtml(GetParam().html);
-    EXPECT_EQ(document.blocks, GetParam().blocks);
-    EXPECT_GT(document.parseErrors, 0u);
-}
-
 INSTANTIATE_TEST_SUITE_P(
-    Errors, HtmlDocumentRepairCase,
+    Errors, HtmlDocumentTest,
     ::testing::Values(
         ParseCase{"unclosed elements end with the page",
                   "<ul><li>a<li>b<div>c",
-                  {{Kind::ListItem, 1, "• a"}, {Kind::ListItem, 1, "• b"}, {Kind::ListItem, 1, "c"}}},
+                  {{Kind::ListItem, 1, "• a"}, {Kind::ListItem, 1, "• b"}, {Kind::ListItem, 1, "c"}},
+                  true},
         ParseCase{"misnested blocks: a division's end also ends the paragraph in it",
                   "<div><p>a</div>b</p>",
-                  {{Kind::Paragraph, 0, "a"}, {Kind::Paragraph, 0, "b"}}},
+                  {{Kind::Paragraph, 0, "a"}, {Kind::Paragraph, 0, "b"}},
+                  true},
         ParseCase{"stray end tags are ignored",
                   "</p></li></ul></pre><h2>x</h3></h2></html>y",
-                  {{Kind::Heading2, 0, "x"}, {Kind::Paragraph, 0, "y"}}},
+                  {{Kind::Heading2, 0, "x"}, {Kind::Paragraph, 0, "y"}},
+                  true},
         ParseCase{"an unknown reference is left as written",
                   "<p>a &bogus; b &#; c &</p>",
-                  {{Kind::Paragraph, 0, "a &bogus; b &#; c &"}}},
+                  {{Kind::Paragraph, 0, "a &bogus; b &#; c &"}},
+                  true},
         ParseCase{"references without their semicolon, as old pages write them",
                   "<p>&amp &lt3 &#65!</p>",
-                  {{Kind::Paragraph, 0, "& <3 A!"}}},
+                  {{Kind::Paragraph, 0, "& <3 A!"}},
+                  true},
         ParseCase{"references to no character are U+FFFD",
                   "<p>&#0;&#xD800;&#x110000;&#99999999999999999999;</p>",
-                  {{Kind::Paragraph, 0, "\uFFFD\uFFFD\uFFFD\uFFFD"}}},
+                  {{Kind::Paragraph, 0, "\uFFFD\uFFFD\uFFFD\uFFFD"}},
+                  true},
         ParseCase{"a tag cut off by the end of the page is dropped",
                   "<p>text</p><p>more<a href=\"x",
-                  {{Kind::Paragraph, 0, "text"}, {Kind::Paragraph, 0, "more"}}},
+                  {{Kind::Paragraph, 0, "text"}, {Kind::Paragraph, 0, "more"}},
+                  true},
         ParseCase{"a comment cut off by the end of the page hides the rest",
                   "<p>a<!-- b",
-                  {{Kind::Paragraph, 0, "a"}}},
+                  {{Kind::Paragraph, 0, "a"}},
+                  true},
         ParseCase{"a script cut off by the end of the page hides the rest",
                   "<p>a</p><script>var x = '<p>'",
-                  {{Kind::Paragraph, 0, "a"}}},
-        ParseCase{"a \"<\" that opens no tag is text", "<p>1 < 2 <3</p>", {{Kind::Paragraph, 0, "1 < 2 <3"}}},
-        ParseCase{"\"</br>\" is a line break", "<p>a</br>b</p>", {{Kind::Paragraph, 0, "a\nb"}}}),
+                  {{Kind::Paragraph, 0, "a"}},
+                  true},
+        ParseCase{
+            "a \"<\" that opens no tag is text", "<p>1 < 2 <3</p>", {{Kind::Paragraph, 0, "1 < 2 <3"}}, true},
+        ParseCase{"\"</br>\" is a line break", "<p>a</br>b</p>", {{Kind::Paragraph, 0, "a\nb"}}, true}),
     [](const ::testing::TestParamInfo<ParseCase>& info) { return "error" + std::to_string(info.index); });
 
 // However deeply a hostile page nests, it is read to its end and the blocks stay few and shallow.
