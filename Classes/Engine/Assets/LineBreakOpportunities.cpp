@@ -73,76 +73,90 @@ bool mayBreakBetween(C before, C after, bool spaces) {
     return true;
 }
 
+// Reads a text a character at a time, keeping what the rules look back at.
+class BreakScanner {
+public:
+    explicit BreakScanner(C first)
+        : before_(isOneOf(first, {C::CombiningMark, C::ZeroWidthJoiner}) ? C::Letter : first),
+          previous_(first), spaces_(first == C::Space), afterZeroWidth_(first == C::ZeroWidthSpace),
+          regionalRun_(first == C::RegionalIndicator ? 1 : 0) {}
+
+    // What may happen between the character read last and the next one, of class `cls`, now read.
+    BreakAfter next(C cls) {
+        if (previous_ == C::MandatoryBreak || previous_ == C::LineFeed ||
+            (previous_ == C::CarriageReturn && cls != C::LineFeed)) {
+            remember(cls);
+            return BreakAfter::Mandatory;
+        }
+        if (isOneOf(cls, {C::MandatoryBreak, C::CarriageReturn, C::LineFeed, C::Space, C::ZeroWidthSpace})) {
+            remember(cls);
+            return BreakAfter::Prohibited;
+        }
+        if (afterZeroWidth_ || previous_ == C::ZeroWidthJoiner) {
+            const BreakAfter result = afterZeroWidth_ ? BreakAfter::Allowed : BreakAfter::InsideCluster;
+            remember(cls);
+            return result;
+        }
+        if (isOneOf(cls, {C::CombiningMark, C::ZeroWidthJoiner})) {
+            if (!isOneOf(previous_, {C::Space, C::MandatoryBreak, C::CarriageReturn, C::LineFeed})) {
+                // A mark or joiner is part of the character it follows, whose class it takes.
+                previous_ = cls;
+                return BreakAfter::InsideCluster;
+            }
+            cls = C::Letter; // a mark with nothing to stand on shows as a letter
+        }
+        const bool flagHalf = cls == C::RegionalIndicator && pairsWithFlagHalf();
+        const bool skinTone =
+            cls == C::EmojiModifier && isOneOf(before_, {C::Ideograph, C::EmojiModifier}) && !spaces_;
+        const BreakAfter result = flagHalf || skinTone                     ? BreakAfter::InsideCluster
+                                  : mayBreakBetween(before_, cls, spaces_) ? BreakAfter::Allowed
+                                                                           : BreakAfter::Prohibited;
+        remember(cls);
+        return result;
+    }
+
+private:
+    bool pairsWithFlagHalf() const {
+        return before_ == C::RegionalIndicator && !spaces_ && regionalRun_ % 2 == 1;
+    }
+
+    void remember(C cls) {
+        if (cls == C::Space) {
+            spaces_ = true;
+        } else if (isOneOf(cls, {C::CombiningMark, C::ZeroWidthJoiner})) {
+            before_ = C::Letter;
+            spaces_ = false;
+        } else {
+            const bool pairs = before_ == C::RegionalIndicator && !spaces_;
+            regionalRun_ = cls != C::RegionalIndicator ? 0 : pairs ? regionalRun_ + 1 : 1;
+            before_ = cls;
+            spaces_ = false;
+        }
+        afterZeroWidth_ = cls == C::ZeroWidthSpace || (afterZeroWidth_ && cls == C::Space);
+        previous_ = cls;
+    }
+
+    C before_;             // the last character that is no space, its marks taken as it
+    C previous_;           // the character just before, as it is
+    bool spaces_;          // spaces since `before_`
+    bool afterZeroWidth_;  // a zero-width space, perhaps with spaces after it
+    unsigned regionalRun_; // halves of flags in a row, to pair them
+};
+
 } // namespace
 
 std::vector<BreakAfter> lineBreakOpportunities(const std::string& text) {
-    const size_t n = text.size();
-    std::vector<BreakAfter> breaks(n, BreakAfter::InsideCharacter);
-    C before = C::Letter;        // the last character that is no space, its marks taken as it
-    C previous = C::Letter;      // the character just before, as it is
-    bool spaces = false;         // spaces since `before`
-    bool afterZeroWidth = false; // a zero-width space, perhaps with spaces after it
-    unsigned regionalRun = 0;    // halves of flags in a row, to pair them
-    for (size_t at = 0, last = 0; at < n; last = at) {
-        const Utf8Sequence character = decodeUtf8(text, at);
-        at += character.length;
-        C cls = lineBreakClassOf(character.codePoint);
-        if (last == 0) {
-            before = isOneOf(cls, {C::CombiningMark, C::ZeroWidthJoiner}) ? C::Letter : cls;
-            spaces = cls == C::Space;
-            afterZeroWidth = cls == C::ZeroWidthSpace;
-            regionalRun = cls == C::RegionalIndicator ? 1 : 0;
-            previous = cls;
-            continue;
-        }
-        BreakAfter& breakBefore = breaks[last - 1];
-        if (previous == C::MandatoryBreak || previous == C::LineFeed ||
-            (previous == C::CarriageReturn && cls != C::LineFeed)) {
-            breakBefore = BreakAfter::Mandatory;
-        } else if (isOneOf(cls, {C::MandatoryBreak, C::CarriageReturn, C::LineFeed, C::Space,
-                                 C::ZeroWidthSpace})) {
-            breakBefore = BreakAfter::Prohibited;
-        } else if (afterZeroWidth) {
-            breakBefore = BreakAfter::Allowed;
-        } else if (previous == C::ZeroWidthJoiner) {
-            breakBefore = BreakAfter::InsideCluster;
-        } else if (isOneOf(cls, {C::CombiningMark, C::ZeroWidthJoiner}) &&
-                   !isOneOf(previous, {C::Space, C::MandatoryBreak, C::CarriageReturn, C::LineFeed})) {
-            // A mark or joiner is part of the character it follows: nothing changes but the byte.
-            breakBefore = BreakAfter::InsideCluster;
-            previous = cls;
-            continue;
-        } else {
-            if (isOneOf(cls, {C::CombiningMark, C::ZeroWidthJoiner})) {
-                cls = C::Letter; // a mark with nothing to stand on shows as a letter
-            }
-            const bool flagHalf = cls == C::RegionalIndicator && before == C::RegionalIndicator && !spaces &&
-                                  regionalRun % 2 == 1;
-            const bool skinTone =
-                cls == C::EmojiModifier && isOneOf(before, {C::Ideograph, C::EmojiModifier}) && !spaces;
-            breakBefore = flagHalf || skinTone                   ? BreakAfter::InsideCluster
-                          : mayBreakBetween(before, cls, spaces) ? BreakAfter::Allowed
-                                                                 : BreakAfter::Prohibited;
-        }
-        if (cls == C::Space) {
-            spaces = true;
-        } else if (isOneOf(cls, {C::CombiningMark, C::ZeroWidthJoiner})) {
-            before = C::Letter;
-            spaces = false;
-        } else {
-            regionalRun = cls == C::RegionalIndicator && before == C::RegionalIndicator && !spaces
-                              ? regionalRun + 1
-                          : cls == C::RegionalIndicator ? 1
-                                                        : 0;
-            before = cls;
-            spaces = false;
-        }
-        afterZeroWidth = cls == C::ZeroWidthSpace || (afterZeroWidth && cls == C::Space);
-        previous = cls;
+    std::vector<BreakAfter> breaks(text.size(), BreakAfter::InsideCharacter);
+    if (text.empty()) {
+        return breaks;
     }
-    if (n > 0) {
-        breaks[n - 1] = BreakAfter::Mandatory;
+    Utf8Sequence character = decodeUtf8(text, 0);
+    BreakScanner scanner(lineBreakClassOf(character.codePoint));
+    for (size_t at = character.length; at < text.size(); at += character.length) {
+        character = decodeUtf8(text, at);
+        breaks[at - 1] = scanner.next(lineBreakClassOf(character.codePoint));
     }
+    breaks.back() = BreakAfter::Mandatory;
     return breaks;
 }
 
