@@ -315,7 +315,7 @@ private:
             popTo(open_.size() - 1);
         }
         if (isRawText(tag.name)) {
-            tokenizer_.rawTextUntilEndOf(tag.name);
+            tokenizer_.skipRawTextOf(tag.name);
             return;
         }
         if (tag.name == "br") {

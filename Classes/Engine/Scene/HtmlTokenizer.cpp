@@ -101,8 +101,9 @@ bool HtmlTokenizer::readTag(HtmlToken& token) {
 // Comments run to "-->"; the doctype, "<?...>", "</>" and other bogus markup to the next ">".
 void HtmlTokenizer::skipMarkup() {
     if (startsWithIgnoringCase(at_, "<!--")) {
-        const size_t close = html_.find("-->", at_ + 4);
-        if (close == std::string::npos) {
+        // "<!-->" and "<!--->" are comments too, empty ones.
+        const size_t close = html_.find("-->", at_ + 2);
+        if (close == std::string::npos || close < at_ + 4) {
             ++errors_;
         }
         at_ = close == std::string::npos ? html_.size() : close + 3;
@@ -197,8 +198,7 @@ void HtmlTokenizer::appendCharacterReference(std::string& text) {
     text += '&';
 }
 
-std::string HtmlTokenizer::rawTextUntilEndOf(const std::string& name) {
-    const size_t start = at_;
+void HtmlTokenizer::skipRawTextOf(const std::string& name) {
     for (size_t close = html_.find("</", at_); close != std::string::npos;
          close = html_.find("</", close + 2)) {
         const size_t after = close + 2 + name.size();
@@ -208,12 +208,11 @@ std::string HtmlTokenizer::rawTextUntilEndOf(const std::string& name) {
             at_ = close;
             HtmlToken end;
             readTag(end);
-            return html_.substr(start, close - start);
+            return;
         }
     }
     ++errors_;
     at_ = html_.size();
-    return html_.substr(start);
 }
 
 } // namespace engine

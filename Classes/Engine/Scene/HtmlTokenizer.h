@@ -23,9 +23,9 @@ public:
 
     HtmlToken next();
 
-    // After a start tag whose content is raw text (a script, a style): everything up to its end tag,
-    // which is consumed too.
-    std::string rawTextUntilEndOf(const std::string& name);
+    // After a start tag whose content is raw text (a script, a style): reads past that text and its
+    // end tag, or to the end of the page when the end tag is missing.
+    void skipRawTextOf(const std::string& name);
 
     unsigned errors() const { return errors_; }
 
