@@ -6,7 +6,7 @@ set -euo pipefail
 GLOOMHOLD_BUILD_PACKAGES=(
   g++ cmake ninja-build pkg-config
   libsdl2-dev libsdl2-mixer-dev libstb-dev libasound2-dev
-  libunibreak-dev libpugixml-dev libyaml-cpp-dev uuid-dev rapidjson-dev libgumbo-dev
+  libpugixml-dev libyaml-cpp-dev rapidjson-dev
   libgles-dev libegl-dev libegl-mesa0 libgl1-mesa-dri
   fonts-mplus
 )

@@ -35,9 +35,10 @@ struct TextLayoutResult {
 
 // Measures and renders text with stb_truetype (TrueType and OpenType CFF fonts); needs no window.
 // Lines break at "\n" and, when a maximum width is set, where the Unicode line-breaking rules
-// (libunibreak) allow: between Japanese characters, never before closing punctuation such as 」、。？！
-// and never after an opening bracket; a word wider than the line is broken between characters (where
-// closing punctuation may hang past the width rather than start a line).
+// allow (our own reading of them, LineBreakOpportunities): between Japanese characters, never before
+// closing punctuation such as 」、。？！ or small kana, and never after an opening bracket; a word
+// wider than the line is broken between characters (where closing punctuation may hang past the width
+// rather than start a line).
 // Font sizes are design points (1 point = 1 pixel); line height and ascent are the font's whole-pixel
 // metrics at the nearest whole size, scaled to the exact size; sizes are kept within 1..1024 points.
 // Text that is not valid UTF-8 is shown with U+FFFD in place of the bad bytes (and one log line).
