@@ -15,6 +15,7 @@ target_link_libraries(PkgConfig::PUGIXML INTERFACE "${GLOOMHOLD_WEB_DEPS}/lib/li
 gloomhold_web_library(YAMLCPP "${GLOOMHOLD_WEB_DEPS}/include")
 target_link_libraries(PkgConfig::YAMLCPP INTERFACE "${GLOOMHOLD_WEB_DEPS}/lib/libyaml-cpp.a")
 gloomhold_web_library(RAPIDJSON "${GLOOMHOLD_WEB_DEPS}/headers")
+set(STB_INCLUDE_DIR "${GLOOMHOLD_WEB_DEPS}/headers")
 
 # The game reads bad configuration values by catching yaml-cpp's exceptions; the browser's build
 # keeps that (Emscripten leaves catching out unless asked).

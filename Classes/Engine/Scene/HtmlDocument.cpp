@@ -105,16 +105,17 @@ std::string normalisedPage(const std::string& html, unsigned& errors) {
     if (page.find('\r') == std::string::npos) {
         return page;
     }
-    std::string unix;
-    unix.reserve(page.size());
+    // Not "unix": Emscripten's compiler defines that name as a macro.
+    std::string lineFeeds;
+    lineFeeds.reserve(page.size());
     for (size_t i = 0; i < page.size(); ++i) {
         if (page[i] != '\r') {
-            unix += page[i];
+            lineFeeds += page[i];
         } else if (i + 1 == page.size() || page[i + 1] != '\n') {
-            unix += '\n';
+            lineFeeds += '\n';
         }
     }
-    return unix;
+    return lineFeeds;
 }
 
 // Gathers the text of the open blocks while the page is read, and ends a block at every block
