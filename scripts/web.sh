@@ -33,7 +33,8 @@ gloomhold_web_library() { # <source package> <cmake flags...>
   local package="$1"; shift
   local sources="$web/sources"
   local tree
-  tree=$(find "$sources" -maxdepth 1 -type d -name "${package}-*" 2>/dev/null | head -n 1)
+  mkdir -p "$sources"
+  tree=$(find "$sources" -maxdepth 1 -type d -name "${package}-*" | head -n 1)
   if [ -z "$tree" ]; then
     local apt="$sources/apt"
     mkdir -p "$apt/lists/partial"
