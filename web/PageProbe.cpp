@@ -2,6 +2,7 @@
 
 #include "autoplay/Screen.h"
 
+#include "Engine/Audio/Audio.h"
 #include "Engine/Runtime/Runtime.h"
 #include "Engine/Scene/Sprite.h"
 #include "Engine/Storage/KeyValueStore.h"
@@ -84,7 +85,9 @@ std::string DescribePage() {
     const char* const kNames[] = {"none", "splash", "title", "dungeon"};
     const engine::KeyValueStore& store = engine::KeyValueStore::instance();
     const float unset = std::numeric_limits<float>::quiet_NaN();
-    std::string json = std::string("{\"screen\":\"") + kNames[static_cast<int>(screen.kind)] + "\"";
+    std::string json = std::string("{\"screen\":\"") + kNames[static_cast<int>(screen.kind)] + "\"" +
+                       ",\"animating\":" + (engine::Runtime::instance().isAnimating() ? "true" : "false") +
+                       ",\"music\":" + (engine::audio().isMusicPlaying() ? "true" : "false");
     if (screen.manager) {
         json += dungeon(screen);
     }

@@ -88,10 +88,12 @@ async function open(page) {
 
 // The splash and the title pass with a tap in the middle, as the player passes them.
 async function playToDungeon(page) {
-  for (const screen of ['splash', 'title']) {
-    await waitFor(page, `the ${screen}`, (state) => state.screen === screen || state.screen === 'dungeon');
+  for (let taps = 0; taps < 6; ++taps) {
+    const state = await waitFor(page, 'a screen to tap', (now) => now.screen !== 'none');
+    if (state.screen === 'dungeon') break;
     await sleep(700);
     await page.touchscreen.tap(phone.width / 2, phone.height / 2);
+    await waitFor(page, `the ${state.screen} to pass`, (now) => now.screen !== state.screen);
   }
   return waitFor(page, 'the dungeon, waiting for the player', (state) => state.screen === 'dungeon' && state.canAct);
 }
@@ -149,6 +151,25 @@ describe('Gloomhold in the browser', { concurrency: false }, () => {
     assert.ok(wasm <= 3e6, 'the wasm is at most 3 MB');
     assert.ok(firstFrame <= 3000, 'the first splash frame within 3 s');
     assert.deepEqual(log.errors, []);
+  });
+
+  test('sound plays from the first tap, and a hidden page stops the frame loop and the music', async () => {
+    await page.touchscreen.tap(phone.width / 2, phone.height / 2);
+    await waitFor(page, 'the title and its music', (state) => state.screen === 'title' && state.music);
+    await page.waitForFunction(() => Module.gloomholdAudio.context.state === 'running', { timeout: 5000 });
+    await page.waitForFunction(() => Module.gloomholdAudio.music && Module.gloomholdAudio.music.source !== null,
+                               { timeout: 10000 });
+    const setHidden = (hidden) => page.evaluate((value) => {
+      Object.defineProperty(document, 'hidden', { value, configurable: true });
+      Object.defineProperty(document, 'visibilityState', { value: value ? 'hidden' : 'visible', configurable: true });
+      document.dispatchEvent(new Event('visibilitychange'));
+    }, hidden);
+    await setHidden(true);
+    await waitFor(page, 'the background', (state) => !state.animating && !state.music);
+    await page.waitForFunction(() => Module.gloomholdAudio.context.state === 'suspended', { timeout: 5000 });
+    await setHidden(false);
+    await waitFor(page, 'the foreground', (state) => state.animating && state.music);
+    await page.waitForFunction(() => Module.gloomholdAudio.context.state === 'running', { timeout: 5000 });
   });
 
   test('taps through the splash and the title reach the dungeon', async () => {

@@ -87,6 +87,8 @@ var GloomholdAudioLibrary = {
       return;
     }
     audio.context = new Context();
+    // The page (and its test) can see whether the browser lets it sound.
+    Module.gloomholdAudio = audio;
     audio.musicGain = audio.context.createGain();
     audio.musicGain.connect(audio.context.destination);
     var unlock = function() {
