@@ -202,6 +202,13 @@ describe('Gloomhold in the browser', { concurrency: false }, () => {
     await page.screenshot({ path: join(screens, 'web-dungeon.png') });
   });
 
+  test('keys play as on the desktop: Space waits a turn', async () => {
+    const state = await waitFor(page, 'the player to act', (now) => now.canAct);
+    await page.keyboard.press('Space');
+    const waited = await waitFor(page, 'the turn to end', (now) => now.canAct && now.turn > state.turn);
+    assert.deepEqual(waited.cell, state.cell);
+  });
+
   test('the dungeon frame time over 300 frames, nothing open over the floor', async () => {
     const median = await page.evaluate(() => new Promise((done) => {
       const deltas = [];

@@ -1,5 +1,6 @@
 #include "Engine/Backends/Web/WebBackend.h"
 
+#include "Engine/Backends/Web/WebKeys.h"
 #include "Engine/Core/Log.h"
 
 #include <emscripten/html5.h>
@@ -26,6 +27,22 @@ EM_BOOL touchCallback(int eventType, const EmscriptenTouchEvent* event, void* us
 
 EM_BOOL mouseCallback(int eventType, const EmscriptenMouseEvent* event, void* userData) {
     self(userData)->onMouse(eventType, event->button, event->targetX, event->targetY);
+    return EM_TRUE;
+}
+
+EM_BOOL keyCallback(int eventType, const EmscriptenKeyboardEvent* event, void* userData) {
+    // The browser's own shortcuts (reload, close, zoom) stay the browser's.
+    if (event->ctrlKey || event->metaKey) {
+        return EM_FALSE;
+    }
+    const bool pressed = eventType == EMSCRIPTEN_EVENT_KEYDOWN;
+    const Key key = webKeyOf(event->key, event->code, pressed);
+    if (key == Key::Unknown) {
+        return EM_FALSE;
+    }
+    self(userData)->onKey(pressed,
+                          {key, event->shiftKey != 0, false, event->altKey != 0, event->repeat != 0});
+    // Handled: the arrows and Space do not scroll the page, nor does Enter follow anything.
     return EM_TRUE;
 }
 
@@ -100,6 +117,9 @@ void WebBackend::listen(bool on) {
     emscripten_set_mousedown_callback(canvas, user, EM_TRUE, on ? mouseCallback : nullptr);
     emscripten_set_mousemove_callback(canvas, user, EM_TRUE, on ? mouseCallback : nullptr);
     emscripten_set_mouseup_callback(canvas, user, EM_TRUE, on ? mouseCallback : nullptr);
+    emscripten_set_keydown_callback(EMSCRIPTEN_EVENT_TARGET_WINDOW, user, EM_TRUE,
+                                    on ? keyCallback : nullptr);
+    emscripten_set_keyup_callback(EMSCRIPTEN_EVENT_TARGET_WINDOW, user, EM_TRUE, on ? keyCallback : nullptr);
     emscripten_set_visibilitychange_callback(user, EM_TRUE, on ? visibilityCallback : nullptr);
     emscripten_set_blur_callback(EMSCRIPTEN_EVENT_TARGET_WINDOW, user, EM_TRUE, on ? blurCallback : nullptr);
 }
@@ -158,6 +178,13 @@ void WebBackend::onMouse(int eventType, int button, double x, double y) {
     } else {
         pointer_.mouseUp(x, y, pending_);
     }
+}
+
+void WebBackend::onKey(bool pressed, const KeyPress& press) {
+    PlatformEvent event;
+    event.kind = pressed ? PlatformEvent::Kind::KeyPressed : PlatformEvent::Kind::KeyReleased;
+    event.keyPress = press;
+    pending_.push_back(event);
 }
 
 void WebBackend::onVisibility(bool hidden) {

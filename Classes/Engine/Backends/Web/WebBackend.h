@@ -12,10 +12,10 @@
 namespace engine {
 
 // The browser: a WebGL 1 context (OpenGL ES 2.0) on a canvas of the page and the GL renderer on it,
-// the page's touches and mouse as the one touch (WebPointer), the page's visibility as background
-// and foreground, and the browser's clock. The canvas is sized in CSS by the page; its drawing
-// buffer follows that size at the device's pixel ratio, checked every frame, so that rotating the
-// phone or moving the window to another screen resizes the frame.
+// the page's touches and mouse as the one touch (WebPointer), its keys as the desktop's (WebKeys),
+// the page's visibility as background and foreground, and the browser's clock. The canvas is sized
+// in CSS by the page; its drawing buffer follows that size at the device's pixel ratio, checked
+// every frame, so that rotating the phone or moving the window to another screen resizes the frame.
 class WebBackend : public Backend {
 public:
     // `canvas` is a CSS selector ("#canvas"). Null, with a log line, when the browser gives no
@@ -37,6 +37,7 @@ public:
     // What the page's events call; public for the C callbacks of the browser's event API.
     void onFinger(int eventType, long id, double x, double y);
     void onMouse(int eventType, int button, double x, double y);
+    void onKey(bool pressed, const KeyPress& press);
     void onVisibility(bool hidden);
     void onBlur();
 
