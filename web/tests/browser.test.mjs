@@ -52,6 +52,18 @@ function launch() {
   });
 }
 
+// Each group of cases has the server and a browser of its own.
+async function serveAndLaunch() {
+  statSync(join(site, 'gloomhold.wasm')); // built by scripts/web.sh --build-only
+  startServer();
+  await waitForServer();
+  return launch();
+}
+async function closeAndStop(browser) {
+  if (browser) await browser.close();
+  await stopServer();
+}
+
 // Everything the page says, and its errors, for the checks at the end.
 function listen(page) {
   const log = { lines: [], errors: [] };
@@ -120,17 +132,10 @@ describe('Gloomhold in the browser', { concurrency: false }, () => {
   let log;
 
   before(async () => {
-    statSync(join(site, 'gloomhold.wasm')); // built by scripts/web.sh --build-only
     mkdirSync(screens, { recursive: true });
-    startServer();
-    await waitForServer();
-    browser = await launch();
+    browser = await serveAndLaunch();
   });
-
-  after(async () => {
-    if (browser) await browser.close();
-    await stopServer();
-  });
+  after(() => closeAndStop(browser));
 
   test('the page loads with no console error, its first splash frame in time, within its size', async () => {
     page = await browser.newPage();
@@ -294,15 +299,9 @@ describe('Bad input', { concurrency: false }, () => {
   let browser;
 
   before(async () => {
-    startServer();
-    await waitForServer();
-    browser = await launch();
+    browser = await serveAndLaunch();
   });
-
-  after(async () => {
-    if (browser) await browser.close();
-    await stopServer();
-  });
+  after(() => closeAndStop(browser));
 
   // A fresh profile each: no service worker and no stored settings from another case.
   async function freshPage(prepare) {
