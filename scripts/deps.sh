@@ -14,10 +14,17 @@ GLOOMHOLD_BUILD_PACKAGES=(
 GLOOMHOLD_TEST_PACKAGES=(libgtest-dev libgmock-dev libbenchmark-dev clang-format git desktop-file-utils
   clang-14 libclang-rt-14-dev)
 
-# The browser's version (scripts/web.sh): Debian's Emscripten, the same font and headers, and for its
-# test Node.js with npm and Chromium.
+# The browser's version (scripts/web.sh): Debian's Emscripten, the same font and headers.
 GLOOMHOLD_WEB_PACKAGES=(emscripten cmake ninja-build fonts-mplus rapidjson-dev libstb-dev python3 xz-utils)
-GLOOMHOLD_WEB_TEST_PACKAGES=(nodejs npm chromium)
+
+# Its test: Chromium, and Node.js with npm, which a machine may have from elsewhere than Debian (a
+# nodejs that brings its own npm conflicts with Debian's npm package): installed only when missing.
+gloomhold_require_web_test_tools() {
+  gloomhold_require_packages chromium
+  if ! command -v node >/dev/null 2>&1 || ! command -v npm >/dev/null 2>&1; then
+    gloomhold_require_packages nodejs npm
+  fi
+}
 
 # Installs what the game needs and builds the optimised program in build/release; its path is left in
 # GLOOMHOLD_PROGRAM.  gloomhold_build_program <repository root>

@@ -49,6 +49,6 @@ fi
 
 # The browser's version: built with Emscripten, then played in Debian's headless Chromium through
 # puppeteer-core (web/tests/), which prints its size and speed figures beside their targets.
-gloomhold_require_packages "${GLOOMHOLD_WEB_TEST_PACKAGES[@]}"
+gloomhold_require_web_test_tools
 bash "$root/scripts/web.sh" --build-only
 (cd "$root/web/tests" && npm ci --ignore-scripts --no-audit --no-fund >/dev/null && node --test browser.test.mjs)
