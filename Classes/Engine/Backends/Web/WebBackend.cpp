@@ -31,11 +31,12 @@ EM_BOOL mouseCallback(int eventType, const EmscriptenMouseEvent* event, void* us
 }
 
 EM_BOOL keyCallback(int eventType, const EmscriptenKeyboardEvent* event, void* userData) {
-    // The browser's own shortcuts (reload, close, zoom) stay the browser's.
-    if (event->ctrlKey || event->metaKey) {
+    const bool pressed = eventType == EMSCRIPTEN_EVENT_KEYDOWN;
+    // The browser's own shortcuts (reload, close, zoom) stay the browser's; a release always
+    // counts, or a key let go while Ctrl is down would stay held.
+    if (pressed && (event->ctrlKey || event->metaKey)) {
         return EM_FALSE;
     }
-    const bool pressed = eventType == EMSCRIPTEN_EVENT_KEYDOWN;
     const Key key = webKeyOf(event->key, event->code, pressed);
     if (key == Key::Unknown) {
         return EM_FALSE;
@@ -132,7 +133,13 @@ Size WebBackend::measureFrame() {
     // A canvas not laid out yet (or hidden) still gets a frame of one pixel rather than none.
     const int width = std::max(1, static_cast<int>(std::lround(cssWidth * ratio)));
     const int height = std::max(1, static_cast<int>(std::lround(cssHeight * ratio)));
-    emscripten_set_canvas_element_size(canvas_.c_str(), width, height);
+    int bufferWidth = 0;
+    int bufferHeight = 0;
+    emscripten_get_canvas_element_size(canvas_.c_str(), &bufferWidth, &bufferHeight);
+    // Setting the size clears the drawing buffer and makes it anew, even to the same size.
+    if (bufferWidth != width || bufferHeight != height) {
+        emscripten_set_canvas_element_size(canvas_.c_str(), width, height);
+    }
     return Size(static_cast<float>(width), static_cast<float>(height));
 }
 
