@@ -15,7 +15,7 @@ for arg in "$@"; do
   case "$arg" in
     --build-only) build_only=1 ;;
     --host) bind=0.0.0.0 ;;
-    -h|--help) sed -n '2,8p' "$0" | sed 's/^# \{0,1\}//'; exit 0 ;;
+    -h|--help) sed -n '2,7p' "$0" | sed 's/^# \{0,1\}//'; exit 0 ;;
     *) echo "web.sh: unknown flag \"$arg\" (--build-only, --host)" >&2; exit 2 ;;
   esac
 done

@@ -215,8 +215,15 @@ describe('Gloomhold in the browser', { concurrency: false }, () => {
   });
 
   test('the dungeon frame time over 300 frames, nothing open over the floor', async () => {
-    const median = await page.evaluate(() => new Promise((done) => {
+    // The animation frames' deltas, and beside them the time the game's own frame takes of each
+    // (Emscripten calls Module.preMainLoop and postMainLoop around it).
+    const { frame, work } = await page.evaluate(() => new Promise((done) => {
       const deltas = [];
+      const works = [];
+      let started = 0;
+      Module.preMainLoop = () => { started = performance.now(); };
+      Module.postMainLoop = () => { works.push(performance.now() - started); };
+      const median = (values) => values.sort((a, b) => a - b)[Math.floor(values.length / 2)];
       let last = null;
       const step = (now) => {
         if (last !== null) deltas.push(now - last);
@@ -224,14 +231,16 @@ describe('Gloomhold in the browser', { concurrency: false }, () => {
         if (deltas.length < 300) {
           requestAnimationFrame(step);
         } else {
-          deltas.sort((a, b) => a - b);
-          done(deltas[150]);
+          delete Module.preMainLoop;
+          delete Module.postMainLoop;
+          done({ frame: median(deltas), work: median(works) });
         }
       };
       requestAnimationFrame(step);
     }));
-    console.log(`dungeon frame in the browser: median ${median.toFixed(2)} ms over 300 frames (reported)`);
-    assert.ok(median > 0);
+    console.log(`dungeon frame in the browser: median ${frame.toFixed(2)} ms over 300 frames (reported); ` +
+                `the game's own work ${work.toFixed(2)} ms of it`);
+    assert.ok(frame > 0 && work > 0);
   });
 
   test('the drawer opens by a drag of its tab', async () => {
