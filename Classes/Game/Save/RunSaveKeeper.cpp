@@ -1,0 +1,77 @@
+#include "Game/Save/RunSaveKeeper.h"
+
+#include "Engine/Runtime/Runtime.h"
+#include "Game/GameFunctions.h"
+#include "Game/Object/GameManager.h"
+
+namespace {
+
+const char* const kWriteTimer = "writeRunSave";
+
+} // namespace
+
+RunSaveKeeper* RunSaveKeeper::create(GameManager* manager) {
+    return engine::makeObject<RunSaveKeeper>(manager);
+}
+
+bool RunSaveKeeper::init(GameManager* manager) {
+    if (!engine::Node::init() || !manager) {
+        return false;
+    }
+    setName(kName);
+    m_manager = manager;
+    m_subscriptions += manager->TurnSettledEvent.Subscribe([this]() { onTurnSettled(); });
+    m_subscriptions += manager->FloorChangedEvent.Subscribe([this](int) { onFloorChanged(); });
+    return true;
+}
+
+RunSaveKeeper* RunSaveKeeper::Running() {
+    return Cast<RunSaveKeeper>(GetNode(kName));
+}
+
+void RunSaveKeeper::capture() {
+    m_capture = RunSave::Capture(*m_manager);
+    m_unwritten = true;
+}
+
+void RunSaveKeeper::onTurnSettled() {
+    capture();
+    const double since = engine::Runtime::instance().now() - m_lastWrite;
+    if (since >= kWriteInterval) {
+        write();
+    } else if (!isScheduled(kWriteTimer)) {
+        scheduleOnce([this]() { write(); }, static_cast<float>(kWriteInterval - since), kWriteTimer);
+    }
+}
+
+// The floor change is written at once: the new floor has just been built from the generators.
+void RunSaveKeeper::onFloorChanged() {
+    capture();
+    write();
+}
+
+void RunSaveKeeper::write() {
+    if (!m_unwritten || m_ended) {
+        return;
+    }
+    unschedule(kWriteTimer);
+    m_unwritten = false;
+    m_lastWrite = engine::Runtime::instance().now();
+    RunSave::Write(m_capture);
+}
+
+void RunSaveKeeper::Flush() {
+    write();
+}
+
+void RunSaveKeeper::EndRun() {
+    m_ended = true;
+    m_subscriptions.Clear();
+    unschedule(kWriteTimer);
+    RunSave::Delete();
+}
+
+void RunSaveKeeper::onExit() {
+    write();
+    engine::Node::onExit();
+}
