@@ -1,6 +1,7 @@
 #include <gtest/gtest.h>
 
 #include <cstdlib>
+#include <string>
 
 namespace {
 
@@ -11,6 +12,12 @@ public:
     void SetUp() override {
         setenv("SDL_VIDEODRIVER", "offscreen", 0);
         setenv("SDL_AUDIODRIVER", "dummy", 0);
+        // The program's runs keep their settings and their saved run in a folder of this process,
+        // never in the player's.
+        std::string folder = "/tmp/gloomhold_render_tests_XXXXXX";
+        if (mkdtemp(folder.data())) {
+            setenv("GLOOMHOLD_DATA_DIR", folder.c_str(), 1);
+        }
     }
 };
 

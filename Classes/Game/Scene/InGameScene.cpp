@@ -240,6 +240,8 @@ bool InGameScene::resumeSavedRun() {
     }
     followWithCamera(player);
     onCameraTarget(player->getPosition());
+    engine::log("RunSave: the saved run goes on, floor %d, turn %d", m_gameManager->GetCurrentFloor(),
+                m_gameManager->GetTurnNumber());
     keepRunSaved();
     m_gameManager->ResumeTurnLoop();
     return true;
