@@ -2,8 +2,8 @@
 
 // A GL that does nothing, for measuring the renderer's own CPU time apart from the driver's:
 // every entry point returns at once; shaders compile and link, names are handed out.
-#include "Engine/Render/GlFunctions.h"
-#include "Engine/Render/GlRenderer.h"
+#include "Engine/Backends/Gl/GlFunctions.h"
+#include "Engine/Backends/Gl/GlRenderer.h"
 #include "Engine/Runtime/Backend.h"
 
 #include <cstring>

@@ -10,7 +10,7 @@
 
 #include "Engine/Assets/Assets.h"
 #include "Engine/Assets/SpriteFrame.h"
-#include "Engine/Render/GlRenderer.h"
+#include "Engine/Backends/Gl/GlRenderer.h"
 #include "Engine/Runtime/Runtime.h"
 #include "Engine/Scene/Scene.h"
 #include "Engine/Storage/KeyValueStore.h"

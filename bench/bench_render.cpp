@@ -9,10 +9,10 @@
 #include "GlNoop.h"
 
 #include "Engine/Assets/Assets.h"
+#include "Engine/Backends/Gl/GlRenderer.h"
+#include "Engine/Backends/Sdl/SdlBackend.h"
 #include "Engine/Core/Log.h"
-#include "Engine/Render/GlRenderer.h"
 #include "Engine/Runtime/Runtime.h"
-#include "Engine/Runtime/SdlBackend.h"
 
 #include <benchmark/benchmark.h>
 

@@ -8,12 +8,12 @@
 #include "Engine/Audio/Audio.h"
 #include "Engine/Audio/LazyAudio.h"
 #include "Engine/Audio/NullAudio.h"
-#include "Engine/Audio/SdlMixerAudio.h"
+#include "Engine/Backends/Sdl/SdlBackend.h"
+#include "Engine/Backends/Sdl/SdlFramePacer.h"
+#include "Engine/Backends/Sdl/SdlMixerAudio.h"
 #include "Engine/Core/Log.h"
 #include "Engine/Runtime/HeadlessBackend.h"
 #include "Engine/Runtime/Runtime.h"
-#include "Engine/Runtime/SdlBackend.h"
-#include "Engine/Runtime/SdlFramePacer.h"
 #include "Engine/Runtime/SdlPngWriter.h"
 
 #include <algorithm>

@@ -1,6 +1,6 @@
 #pragma once
 
-#include "Engine/Runtime/SdlBackend.h"
+#include "Engine/Backends/Sdl/SdlBackend.h"
 
 namespace desktop {
 

@@ -1,8 +1,8 @@
 #include "Engine/Assets/Assets.h"
 #include "Engine/Assets/ShaderProgram.h"
 #include "Engine/Assets/Texture.h"
+#include "Engine/Backends/Gl/GlRenderer.h"
 #include "Engine/Core/Object.h"
-#include "Engine/Render/GlRenderer.h"
 #include "LogCapture.h"
 #include "OffscreenWindow.h"
 

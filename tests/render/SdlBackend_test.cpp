@@ -1,5 +1,5 @@
+#include "Engine/Backends/Sdl/SdlBackend.h"
 #include "Engine/Runtime/Runtime.h"
-#include "Engine/Runtime/SdlBackend.h"
 #include "LogCapture.h"
 #include "OffscreenWindow.h"
 

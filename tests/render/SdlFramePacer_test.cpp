@@ -1,4 +1,4 @@
-#include "Engine/Runtime/SdlFramePacer.h"
+#include "Engine/Backends/Sdl/SdlFramePacer.h"
 
 #include <gtest/gtest.h>
 

@@ -1,6 +1,6 @@
 #include "Engine/Assets/Assets.h"
 #include "Engine/Audio/LazyAudio.h"
-#include "Engine/Audio/SdlMixerAudio.h"
+#include "Engine/Backends/Sdl/SdlMixerAudio.h"
 #include "LogCapture.h"
 
 #include <SDL_mixer.h>

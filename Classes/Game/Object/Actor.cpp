@@ -12,6 +12,16 @@ namespace {
 
 const engine::ScreenPoint kShadowOffset(0.0f, -16.0f);
 
+bool itemTypeOf(const tUUID& item, std::string& type) {
+    const GameManager* manager = GetGameManager();
+    tItemData kind;
+    if (!manager || !manager->FindItemDataByUUID(kind, item)) {
+        return false;
+    }
+    type = kind.ItemType;
+    return true;
+}
+
 } // namespace
 
 Actor* Actor::create(const std::string& id) {
@@ -24,29 +34,41 @@ bool Actor::init(const std::string& id) {
     if (!engine::Node::init()) {
         return false;
     }
+    const tCharacterParameter& record = m_parameters.Record();
     if (GameInstance* game = GameInstance::getInstance()) {
-        game->FindCharactorParameterById(m_parameter, id);
+        game->FindCharactorParameterById(m_parameters.Record(), id);
     }
-    m_energySpeed = m_parameter.ActionEnergyCureValue;
+    m_energySpeed = record.ActionEnergyCureValue;
     if (m_energySpeed < 0 || m_energySpeed >= 40) {
         engine::logAssert("Actor::init",
                           "\"%s\" has ActionEnergyCureValue %d, beyond the energy table (0 to 39)",
                           id.c_str(), m_energySpeed);
     }
     if (GameManager* manager = GetGameManager()) {
-        manager->LoadActionList(m_actionList, m_parameter.ActionFilePath);
+        manager->LoadActionList(m_actionList, record.ActionFilePath);
     } else {
         engine::logAssert("Actor::init", "no game manager to load the actions of \"%s\"", id.c_str());
     }
     initializeSprites();
     createControlComponent();
-    sizeInventory();
-    initializeParameterFuncList();
+    m_inventory.Resize(record.InventorySize, record.ID);
+    connectParts();
     return true;
 }
 
+// The parts know nothing of the floor: the actor tells them how to reach it.
+void Actor::connectParts() {
+    m_parameters.SetChangedCallback([this](const std::string& name, float before, float requested) {
+        if (GameManager* manager = GetGameManager()) {
+            manager->ActorParameterChangedEvent(m_index, name, before, requested);
+        }
+    });
+    m_statusEffects.SetChangedCallback([this]() { onStatusEffectDataChanged(); });
+    m_inventory.SetItemTypeLookup(itemTypeOf);
+}
+
 void Actor::initializeSprites() {
-    m_bodySprite = engine::Sprite::createWithSpriteFrameName(m_parameter.DefaultImageName);
+    m_bodySprite = engine::Sprite::createWithSpriteFrameName(m_parameters.Record().DefaultImageName);
     setContentSize(m_bodySprite->getContentSize());
     setAnchorPoint(engine::ScreenPoint(0.5f, 0.5f));
     m_bodySprite->setPosition(
@@ -58,7 +80,7 @@ void Actor::initializeSprites() {
     m_shadowSprite->setPosition(kShadowOffset);
 
     m_bodySprite->setProgram("Custom");
-    m_bodySprite->setColor(m_parameter.OverlayColor);
+    m_bodySprite->setColor(m_parameters.Record().OverlayColor);
     m_bodySprite->setOpacity(255);
 
     m_statusEffectSprite = engine::Sprite::create();
@@ -69,11 +91,11 @@ void Actor::initializeSprites() {
 
 void Actor::createControlComponent() {
     ActorComponent* control =
-        TObjectFactory<ActorComponent*>::getInstance()->Create(m_parameter.ComponentName);
+        TObjectFactory<ActorComponent*>::getInstance()->Create(m_parameters.Record().ComponentName);
     if (!control) {
         // Decided in requestAction: an actor nobody controls only waits, so the turns go on.
         engine::logAssert("Actor::init", "no behaviour component is registered as \"%s\" for \"%s\"",
-                          m_parameter.ComponentName.c_str(), m_parameter.ID.c_str());
+                          m_parameters.Record().ComponentName.c_str(), m_parameters.Record().ID.c_str());
         return;
     }
     addComponent(control);

@@ -8,36 +8,31 @@
 #include "Game/DataList/DataListType.h"
 #include "Game/GridFunctions.h"
 #include "Game/Object/ActionAnimationNames.h"
+#include "Game/Object/ActorInventory.h"
+#include "Game/Object/ActorParameters.h"
+#include "Game/Object/ActorStatusEffects.h"
 #include "Game/Object/StatusEffect.h"
 #include "Game/TDelegate.h"
 #include "Game/Vec2i.h"
 #include "Game/tUUID.h"
 
-#include <functional>
 #include <set>
 #include <string>
-#include <unordered_map>
 #include <vector>
 
 // One character on the floor: the player (always actor index 0) or an enemy, built from its
-// character record. It keeps its numbers (read and written by name), its status effects and its
-// action energy, and plays the animations of its actions. Its behaviour component decides what it
-// does; the game manager's turn loop decides when.
+// character record. Its parts hold its state: its numbers (ActorParameters), its status effects
+// (ActorStatusEffects), its slots and worn items (ActorInventory); the actor ties them to the floor,
+// the game manager and the animations, keeps its action energy, and plays its actions. Its
+// behaviour component decides what it does; the game manager's turn loop decides when.
 //
-// The sources split by concern: Actor.cpp (creation, placement, components), ActorParameters.cpp
-// (named numbers and blows), ActorStatusEffects.cpp, ActorActions.cpp (energy and actions),
-// ActorInventory.cpp (slots, equipment and the item actions).
+// The actor's sources split by concern: Actor.cpp (creation, placement, components), ActorCombat.cpp
+// (blows and death), ActorStatusIcons.cpp, ActorActions.cpp (energy and actions), ActorItems.cpp
+// (inventory changes, equipment and the item actions).
 class Actor : public engine::Node {
 public:
-    enum class eParamOperator : int { Add = 0, Subtract = 1 };
-
-    // One active kind of status effect; an actor holds at most one entry per kind.
-    struct tStatusEffectType {
-        tUUID uuid;
-        eStatusEffect type = eStatusEffect::SpeedUp;
-        int turns = 0; // turns left
-        int level = 1; // how often this kind was applied while active
-    };
+    using eParamOperator = ActorParameters::eParamOperator;
+    using tStatusEffectType = ActorStatusEffects::tStatusEffectType;
 
     // Null when the node cannot be initialised. An unknown character ID builds an actor from the
     // record's defaults.
@@ -53,13 +48,16 @@ public:
 
     // --- Named parameters: "HP", "MaxHP", "MP", "MaxMP", "EXP", "Power", "MaxPower", "Level", "Attack"
     // An unknown name reads as 0, with an assertion line.
-    float GetParameterValue(const std::string& name) const;
-    void UpdateParameterValue(const std::string& name, eParamOperator op, float value);
-    void Damage(int value);
-    bool IsDead() const;
+    // Every accepted write raises the game manager's ActorParameterChangedEvent.
+    float GetParameterValue(const std::string& name) const { return m_parameters.GetValue(name); }
+    void UpdateParameterValue(const std::string& name, eParamOperator op, float value) {
+        m_parameters.UpdateValue(name, op, value);
+    }
+    void Damage(int value) { m_parameters.Damage(value); }
+    bool IsDead() const { return m_parameters.IsDead(); }
     bool IsPlayer() const;
-    std::string GetActorName() const;
-    const std::string& getCharacterId() const { return m_parameter.ID; }
+    std::string GetActorName() const { return m_parameters.Record().DisplayName; }
+    const std::string& getCharacterId() const { return m_parameters.Record().ID; }
 
     // --- Combat ---
     int CalculateAttackStrength() const;
@@ -72,12 +70,13 @@ public:
 
     // --- Status effects ---
     // Applying a kind that is active raises its level and restarts its turns.
-    void AddStatusEffect(eStatusEffect kind, int turns);
-    void removeStatusEffect(const tUUID& id);
+    // Every change redraws the icons over the body.
+    void AddStatusEffect(eStatusEffect kind, int turns) { m_statusEffects.Add(kind, turns); }
+    void removeStatusEffect(const tUUID& id) { m_statusEffects.Remove(id); }
     // One turn passes: effects count down and expired ones end.
-    void updateStatusEffect();
-    bool isAvailableStatusEffect(eStatusEffect kind) const;
-    const std::vector<tStatusEffectType>& getStatusEffects() const { return m_statusEffects; }
+    void updateStatusEffect() { m_statusEffects.CountDown(); }
+    bool isAvailableStatusEffect(eStatusEffect kind) const { return m_statusEffects.IsActive(kind); }
+    const std::vector<tStatusEffectType>& getStatusEffects() const { return m_statusEffects.GetState(); }
 
     // --- Inventory ---
     // InventorySize slots; the occupied ones always come first, in the order the items came. Every
@@ -87,19 +86,19 @@ public:
     void AddItem(const tUUID& item);
     // Empties the item's slot and closes the gap.
     void RemoveItem(const tUUID& item);
-    bool hasItem(const tUUID& item) const;
-    bool hasFreeSlot() const;
+    bool hasItem(const tUUID& item) const { return m_inventory.Has(item); }
+    bool hasFreeSlot() const { return m_inventory.HasFreeSlot(); }
     // `replacement` takes the slot of `held`, at the same position; nothing when `held` is not held.
     void SwapItem(const tUUID& held, const tUUID& replacement);
     // Every slot, free ones (empty identifiers) included.
-    void GetAllItemIds(std::vector<tUUID>& out) const;
+    void GetAllItemIds(std::vector<tUUID>& out) const { out = m_inventory.Slots(); }
 
     // --- Equipment ---
     // Held items worn, at most one per item type: equipping a second of a type takes the first off.
     // `log` writes the message-log line.
     void EquipItem(const tUUID& item, bool log);
     void UnequipItem(const tUUID& item, bool log);
-    bool IsEquippedItem(const tUUID& item) const;
+    bool IsEquippedItem(const tUUID& item) const { return m_inventory.IsEquipped(item); }
 
     // --- Item actions: each is the actor's whole action and ends it, whatever it found ---
     // Down onto the actor's cell, unless an item lies there already.
@@ -179,14 +178,22 @@ public:
     // The in-game scene puts the shadow on the floor layer, below every actor.
     engine::Sprite* GetShadowSprite() const { return m_shadowSprite.get(); }
 
+    // --- The parts, each of which can be read and set back whole ---
+    // A part's SetState raises no game-manager event; its other writes are those of the forwards.
+    ActorParameters& Parameters() { return m_parameters; }
+    const ActorParameters& Parameters() const { return m_parameters; }
+    ActorStatusEffects& StatusEffects() { return m_statusEffects; }
+    const ActorStatusEffects& StatusEffects() const { return m_statusEffects; }
+    ActorInventory& Inventory() { return m_inventory; }
+    const ActorInventory& Inventory() const { return m_inventory; }
+
 protected:
     ~Actor() override;
 
 private:
     friend class GameManager; // hands out the index
 
-    void initializeParameterFuncList();
-    void setParameterValue(const std::string& name, float value);
+    void connectParts();
     void initializeSprites();
     void createControlComponent();
     void onStatusEffectDataChanged();
@@ -195,20 +202,16 @@ private:
     void finishActionAfter(float seconds);
     // The action's step ended on a cell with an item: pick it up or step onto it.
     void arriveOnItem();
-    void sizeInventory();
     // The sum of one strength over every component of every worn item.
     float equipmentStrength(float (ItemComponent::*strength)() const) const;
     // Ends an action whose item nobody took up, so the turn goes on.
     void finishUnhandledItemAction(const char* operation, const tUUID& item);
     void raiseInventoryChanged() const;
-    int statusEffectLevel(eStatusEffect kind) const; // 0 when the kind is not active
     bool hasControlComponent() const;
 
-    tCharacterParameter m_parameter;
-    int m_level = 1;
-    std::unordered_map<std::string, std::function<float()>> m_parameterReaders;
-    std::unordered_map<std::string, std::function<void(float)>> m_parameterWriters;
-    std::vector<tStatusEffectType> m_statusEffects;
+    ActorParameters m_parameters;
+    ActorStatusEffects m_statusEffects;
+    ActorInventory m_inventory;
 
     int m_index = -1; // no index until the game manager lists the actor
     int m_actionEnergy = 0;
@@ -223,8 +226,6 @@ private:
     std::vector<engine::Ref<ActorComponent>> m_components;
     float m_actionTime = 0.0f;
 
-    std::vector<tUUID> m_inventory;     // InventorySize slots; empty identifiers are free
-    std::vector<tUUID> m_equippedItems; // in the order they were put on
     bool m_pickUpItemEnabled = false;
     bool m_outputLogEnabled = false;
 

@@ -100,21 +100,12 @@ void Actor::ClearAction() {
     }
 }
 
-int Actor::statusEffectLevel(eStatusEffect kind) const {
-    for (const tStatusEffectType& effect : m_statusEffects) {
-        if (effect.type == kind) {
-            return effect.level;
-        }
-    }
-    return 0;
-}
-
 // Stacked speed effects, or a speed of 40 or more in the data, would read past the table: the
 // gain stays between the slowest and the fastest entry.
 void Actor::cureActionEnergy() {
     int index = m_energySpeed / 10;
-    index += std::min(statusEffectLevel(eStatusEffect::SpeedUp), 2);
-    index -= std::min(statusEffectLevel(eStatusEffect::SpeedDown), 2);
+    index += std::min(m_statusEffects.Level(eStatusEffect::SpeedUp), 2);
+    index -= std::min(m_statusEffects.Level(eStatusEffect::SpeedDown), 2);
     index = std::clamp(index, 0, static_cast<int>(kEnergyGain.size()) - 1);
     m_actionEnergy += kEnergyGain[static_cast<size_t>(index)];
 }
@@ -169,8 +160,8 @@ void Actor::AttackTo(eDirection direction) {
 int Actor::meleeDamageTo(const Actor& target) const {
     const GameManager* manager = GetGameManager();
     const int value = manager ? manager->CalculateDamageValue(this, &target) : 0;
-    const int index = kPlainBlow + std::min(statusEffectLevel(eStatusEffect::PowerUp), 8) -
-                      std::min(statusEffectLevel(eStatusEffect::PowerDown), 8);
+    const int index = kPlainBlow + std::min(m_statusEffects.Level(eStatusEffect::PowerUp), 8) -
+                      std::min(m_statusEffects.Level(eStatusEffect::PowerDown), 8);
     const float scaled = static_cast<float>(value) * kPowerMultiplier[static_cast<size_t>(index)];
     return scaled < 1.0f ? 1 : static_cast<int>(scaled);
 }
@@ -206,7 +197,7 @@ void Actor::runSpriteAnimation(const std::string& name) {
     if (!animation) {
         if (m_reportedAnimations.insert(name).second) {
             engine::logAssert("runSpriteAnimation", "\"%s\" has no animation for \"%s\"; it stands still",
-                              m_parameter.ID.c_str(), name.c_str());
+                              getCharacterId().c_str(), name.c_str());
         }
         return;
     }
@@ -252,10 +243,11 @@ void Actor::Blink(int /*count*/) {
 // for the other actors that play it.
 void Actor::AddDamageEffect() {
     const GameManager* manager = GetGameManager();
-    engine::Animation* cached = engine::AnimationCache::instance().getAnimation(m_parameter.DamageEffectName);
+    engine::Animation* cached =
+        engine::AnimationCache::instance().getAnimation(m_parameters.Record().DamageEffectName);
     if (!manager || !cached || cached->getFrames().empty()) {
         engine::logAssert("AddDamageEffect", "no animation \"%s\" to show a hit on \"%s\"",
-                          m_parameter.DamageEffectName.c_str(), m_parameter.ID.c_str());
+                          m_parameters.Record().DamageEffectName.c_str(), getCharacterId().c_str());
         return;
     }
     std::vector<engine::SpriteFrame*> frames;

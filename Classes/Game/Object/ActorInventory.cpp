@@ -1,315 +1,96 @@
-#include "Game/Object/Actor.h"
+#include "Game/Object/ActorInventory.h"
 
 #include "Engine/Core/Log.h"
-#include "Game/GameFunctions.h"
-#include "Game/Object/GameManager.h"
-#include "Game/Object/Map.h"
 
 #include <algorithm>
 
 namespace {
 
-// An item type whose items pile up on one slot (darts).
-const char* const kStackableType = "3";
 // More slots than any window could show; a size beyond it is a data error.
 constexpr int kMaxInventorySize = 1000;
 
-Map* floorMap(const GameManager* manager) {
-    return manager ? manager->GetMapInstance() : nullptr;
-}
-
 } // namespace
 
-void Actor::sizeInventory() {
-    const int size = std::clamp(m_parameter.InventorySize, 0, kMaxInventorySize);
-    if (size != m_parameter.InventorySize) {
-        engine::logAssert("Actor::init", "\"%s\" has InventorySize %d; it gets %d slots",
-                          m_parameter.ID.c_str(), m_parameter.InventorySize, size);
+void ActorInventory::Resize(int size, const std::string& owner) {
+    const int slots = std::clamp(size, 0, kMaxInventorySize);
+    if (slots != size) {
+        engine::logAssert("Actor::init", "\"%s\" has InventorySize %d; it gets %d slots", owner.c_str(), size,
+                          slots);
     }
-    m_inventory.assign(static_cast<size_t>(size), tUUID());
+    m_state.slots.assign(static_cast<size_t>(slots), tUUID());
 }
 
-void Actor::raiseInventoryChanged() const {
-    if (GameManager* manager = GetGameManager()) {
-        manager->InventoryChangedEvent(m_index);
+bool ActorInventory::Add(const tUUID& item) {
+    if (item == tUUID() || Has(item)) {
+        return false;
     }
-}
-
-// --- Slots ---
-
-void Actor::AddItem(const tUUID& item) {
-    if (item == tUUID() || hasItem(item)) {
-        return;
-    }
-    const auto free = std::find(m_inventory.begin(), m_inventory.end(), tUUID());
-    if (free == m_inventory.end()) {
-        return;
+    const auto free = std::find(m_state.slots.begin(), m_state.slots.end(), tUUID());
+    if (free == m_state.slots.end()) {
+        return false;
     }
     *free = item;
-    raiseInventoryChanged();
+    return true;
 }
 
-void Actor::RemoveItem(const tUUID& item) {
+bool ActorInventory::Remove(const tUUID& item) {
     if (item == tUUID()) {
-        return;
+        return false;
     }
-    const auto held = std::find(m_inventory.begin(), m_inventory.end(), item);
-    if (held == m_inventory.end()) {
-        return;
+    const auto held = std::find(m_state.slots.begin(), m_state.slots.end(), item);
+    if (held == m_state.slots.end()) {
+        return false;
     }
-    m_inventory.erase(held);
-    m_inventory.emplace_back();
-    raiseInventoryChanged();
+    m_state.slots.erase(held);
+    m_state.slots.emplace_back();
+    return true;
 }
 
-bool Actor::hasItem(const tUUID& item) const {
-    return item != tUUID() && std::find(m_inventory.begin(), m_inventory.end(), item) != m_inventory.end();
-}
-
-bool Actor::hasFreeSlot() const {
-    return std::find(m_inventory.begin(), m_inventory.end(), tUUID()) != m_inventory.end();
-}
-
-void Actor::SwapItem(const tUUID& held, const tUUID& replacement) {
+bool ActorInventory::Swap(const tUUID& held, const tUUID& replacement) {
     if (held == tUUID()) {
-        return;
+        return false;
     }
-    const auto slot = std::find(m_inventory.begin(), m_inventory.end(), held);
-    if (slot == m_inventory.end()) {
-        return;
+    const auto slot = std::find(m_state.slots.begin(), m_state.slots.end(), held);
+    if (slot == m_state.slots.end()) {
+        return false;
     }
     *slot = replacement;
-    raiseInventoryChanged();
+    return true;
 }
 
-void Actor::GetAllItemIds(std::vector<tUUID>& out) const {
-    out = m_inventory;
+bool ActorInventory::Has(const tUUID& item) const {
+    return item != tUUID() &&
+           std::find(m_state.slots.begin(), m_state.slots.end(), item) != m_state.slots.end();
 }
 
-// --- Equipment ---
-
-// Only a held item of a known kind can be worn: one lying elsewhere would lend its strength from
-// across the floor.
-void Actor::EquipItem(const tUUID& item, bool log) {
-    GameManager* manager = GetGameManager();
-    tItemData kind;
-    if (item == tUUID() || !manager || !hasItem(item) || !manager->FindItemDataByUUID(kind, item)) {
-        engine::logAssert("EquipItem", "\"%s\" is no item \"%s\" carries", item().c_str(),
-                          m_parameter.ID.c_str());
-        return;
-    }
-    const auto sameType =
-        std::find_if(m_equippedItems.begin(), m_equippedItems.end(), [&](const tUUID& worn) {
-            tItemData wornKind;
-            return manager->FindItemDataByUUID(wornKind, worn) && wornKind.ItemType == kind.ItemType;
-        });
-    if (sameType != m_equippedItems.end()) {
-        UnequipItem(tUUID(*sameType), log);
-    }
-    if (log) {
-        manager->LogMessage("14", {{"<ItemName>", kind.DisplayName}});
-    }
-    tItemObjectData data;
-    if (manager->GetItem(data, item)) {
-        data.CallMethod(&ItemComponent::OnEquip, m_index);
-    }
-    m_equippedItems.push_back(item);
-    raiseInventoryChanged();
+bool ActorInventory::HasFreeSlot() const {
+    return std::find(m_state.slots.begin(), m_state.slots.end(), tUUID()) != m_state.slots.end();
 }
 
-void Actor::UnequipItem(const tUUID& item, bool log) {
-    if (item == tUUID()) {
-        engine::logAssert("UnequipItem", "no item given to \"%s\"", m_parameter.ID.c_str());
-        return;
-    }
-    if (!IsEquippedItem(item)) {
-        return;
-    }
-    GameManager* manager = GetGameManager();
-    tItemData kind;
-    if (log && manager && manager->FindItemDataByUUID(kind, item)) {
-        manager->LogMessage("15", {{"<ItemName>", kind.DisplayName}});
-    }
-    tItemObjectData data;
-    if (manager && manager->GetItem(data, item)) {
-        data.CallMethod(&ItemComponent::OnUnequip, m_index);
-    }
-    m_equippedItems.erase(std::find(m_equippedItems.begin(), m_equippedItems.end(), item));
-    raiseInventoryChanged();
+bool ActorInventory::IsEquipped(const tUUID& item) const {
+    return std::find(m_state.equipped.begin(), m_state.equipped.end(), item) != m_state.equipped.end();
 }
 
-bool Actor::IsEquippedItem(const tUUID& item) const {
-    return std::find(m_equippedItems.begin(), m_equippedItems.end(), item) != m_equippedItems.end();
+tUUID ActorInventory::EquippedOfSameType(const tUUID& item) const {
+    std::string type;
+    if (!m_itemType || !m_itemType(item, type)) {
+        return tUUID();
+    }
+    const auto same = std::find_if(m_state.equipped.begin(), m_state.equipped.end(), [&](const tUUID& worn) {
+        std::string wornType;
+        return m_itemType(worn, wornType) && wornType == type;
+    });
+    return same == m_state.equipped.end() ? tUUID() : *same;
 }
 
-float Actor::equipmentStrength(float (ItemComponent::*strength)() const) const {
-    const GameManager* manager = m_equippedItems.empty() ? nullptr : GetGameManager();
-    float sum = 0.0f;
-    for (const tUUID& worn : m_equippedItems) {
-        tItemObjectData data;
-        if (!manager || !manager->GetItem(data, worn)) {
-            continue;
-        }
-        for (const std::shared_ptr<ItemComponent>& component : data.components) {
-            sum += ((*component).*strength)();
-        }
-    }
-    return sum;
+void ActorInventory::PutOn(const tUUID& item) {
+    m_state.equipped.push_back(item);
 }
 
-// --- Item actions ---
-
-// Only a held item goes down: putting down one that is not carried would lay it on the floor a
-// second time.
-void Actor::PutItem(const tUUID& item) {
-    GameManager* manager = GetGameManager();
-    Map* map = floorMap(manager);
-    tItemObjectData data;
-    tMapItemData lying;
-    if (!map || !manager->GetItem(data, item) || !hasItem(item)) {
-        engine::logAssert("PutItem", "\"%s\" is no item \"%s\" carries", item().c_str(),
-                          m_parameter.ID.c_str());
-    } else if (!map->GetItem(lying, m_currentIndex)) {
-        UnequipItem(item, false);
-        RemoveItem(item);
-        map->AddItem(item, m_currentIndex);
-        raiseInventoryChanged();
-        tItemData kind;
-        if (manager->FindItemDataByUUID(kind, item)) {
-            manager->LogMessage("3", {{"<ItemName>", kind.DisplayName}});
-        }
+bool ActorInventory::TakeOff(const tUUID& item) {
+    const auto worn = std::find(m_state.equipped.begin(), m_state.equipped.end(), item);
+    if (worn == m_state.equipped.end()) {
+        return false;
     }
-    finishActionAfter(0.0f);
-}
-
-void Actor::PickUpItem(const tUUID& item) {
-    pickUpItem(item);
-    finishActionAfter(0.0f);
-}
-
-// Only a held item is exchanged: otherwise the floor item would leave the floor for a slot that
-// does not exist, and be lost.
-void Actor::SwapItem(const tUUID& item) {
-    GameManager* manager = GetGameManager();
-    Map* map = floorMap(manager);
-    tMapItemData lying;
-    if (map && map->GetItem(lying, m_currentIndex)) {
-        if (!hasItem(item)) {
-            engine::logAssert("SwapItem", "\"%s\" is no item \"%s\" carries", item().c_str(),
-                              m_parameter.ID.c_str());
-        } else {
-            // Where the floor item lies now: one that was thrown or fell has moved off the cell it
-            // was first put on.
-            const Vec2i cell = Map::CellOfItem(lying);
-            map->RemoveItem(lying.uuid);
-            SwapItem(item, lying.uuid);
-            map->AddItem(item, cell);
-            UnequipItem(item, false);
-            tItemData put;
-            tItemData picked;
-            if (manager->FindItemDataByUUID(put, item) && manager->FindItemDataByUUID(picked, lying.uuid)) {
-                manager->LogMessage("5",
-                                    {{"<PutItem>", put.DisplayName}, {"<PickupItem>", picked.DisplayName}});
-            }
-        }
-    }
-    finishActionAfter(0.0f);
-}
-
-void Actor::finishUnhandledItemAction(const char* operation, const tUUID& item) {
-    engine::logAssert(operation, "nothing carries out \"%s\" for \"%s\"; the action ends", item().c_str(),
-                      m_parameter.ID.c_str());
-    finishActionAfter(0.0f);
-}
-
-void Actor::ThrowItem(const tUUID& item) {
-    GameManager* manager = GetGameManager();
-    tItemObjectData data;
-    if (!manager || !manager->GetItem(data, item)) {
-        finishUnhandledItemAction("ThrowItem", item);
-        return;
-    }
-    UnequipItem(item, false);
-    if (!data.CallMethod(&ItemComponent::OnThrown, m_index)) {
-        finishUnhandledItemAction("ThrowItem", item);
-    }
-}
-
-void Actor::ShotMagicGun(const tUUID& item) {
-    GameManager* manager = GetGameManager();
-    tItemObjectData data;
-    if (!manager || !manager->GetItem(data, item) || !data.CallMethod(&ItemComponent::OnShot, m_index)) {
-        finishUnhandledItemAction("ShotMagicGun", item);
-    }
-}
-
-void Actor::UseItem(const tUUID& item, const std::string& command) {
-    GameManager* manager = GetGameManager();
-    tItemObjectData data;
-    if (!manager || !manager->GetItem(data, item) ||
-        !data.CallMethod(&ItemComponent::OnUse, command, m_index)) {
-        finishUnhandledItemAction("UseItem", item);
-    }
-}
-
-// --- Arriving on an item ---
-
-// A full inventory with no stack to merge into refuses the item: it stays on the floor, as it was,
-// and the log says why (format "38"), so nothing is lost.
-void Actor::pickUpItem(const tUUID& item) {
-    GameManager* manager = GetGameManager();
-    Map* map = floorMap(manager);
-    tItemData kind;
-    tMapItemData lying;
-    if (!map || !manager->FindItemDataByUUID(kind, item)) {
-        return;
-    }
-    if (!map->GetItem(lying, item)) {
-        engine::logAssert("pickUpItem", "\"%s\" lies on no floor cell", item().c_str());
-        return;
-    }
-    tUUID stack;
-    if (kind.ItemType == kStackableType) {
-        const auto found = std::find_if(m_inventory.begin(), m_inventory.end(), [&](const tUUID& held) {
-            tItemObjectData data;
-            return held != tUUID() && manager->GetItem(data, held) && data.itemId == kind.ID;
-        });
-        stack = found == m_inventory.end() ? tUUID() : *found;
-    }
-    if (stack == tUUID() && !hasFreeSlot()) {
-        manager->LogMessage("38", {{"<ItemName>", kind.DisplayName}});
-        return;
-    }
-    manager->LogMessage("2", {{"<ItemName>", kind.DisplayName}});
-    map->RemoveItem(item);
-    manager->PlaySE(eSEType::PressCancel);
-    if (stack != tUUID()) {
-        manager->AppendItem(stack, item);
-        raiseInventoryChanged();
-    } else {
-        AddItem(item);
-    }
-}
-
-void Actor::rideToItem(const tUUID& item) {
-    GameManager* manager = GetGameManager();
-    tItemData kind;
-    if (m_outputLogEnabled && manager && manager->FindItemDataByUUID(kind, item)) {
-        manager->LogMessage("4", {{"<ItemName>", kind.DisplayName}});
-    }
-}
-
-void Actor::arriveOnItem() {
-    Map* map = floorMap(GetGameManager());
-    Vec2i cell;
-    CalcPositionToIndex(cell, getPosition());
-    tMapItemData lying;
-    if (!map || !map->GetItem(lying, cell)) {
-        return;
-    }
-    if (m_pickUpItemEnabled) {
-        pickUpItem(lying.uuid);
-    } else {
-        rideToItem(lying.uuid);
-    }
+    m_state.equipped.erase(worn);
+    return true;
 }

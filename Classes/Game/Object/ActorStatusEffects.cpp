@@ -1,113 +1,64 @@
-#include "Game/Object/Actor.h"
-
-#include "Engine/Action/Animate.h"
-#include "Engine/Action/InstantActions.h"
-#include "Engine/Action/Repeat.h"
-#include "Engine/Action/Sequence.h"
-#include "Engine/Assets/Animation.h"
-#include "Engine/Core/Log.h"
-#include "Engine/Scene/Sprite.h"
-#include "Game/GameFunctions.h"
+#include "Game/Object/ActorStatusEffects.h"
 
 #include <algorithm>
-#include <map>
 
-namespace {
-
-// Where the icon of an effect is drawn on the body sprite.
-struct tStatusEffectNodeData {
-    std::string name; // the frame animation
-    eOriginPositionType origin;
-    engine::ScreenPoint offset;
-    engine::ScreenPoint anchor; // of the icon
-};
-
-// Speed icons sit under the feet, sleep and confusion over the head; power effects show none.
-const std::map<eStatusEffect, tStatusEffectNodeData>& statusEffectNodeData() {
-    static const std::map<eStatusEffect, tStatusEffectNodeData> table = {
-        {eStatusEffect::SpeedUp,
-         {"StatusEffect_SpeedUp", eOriginPositionType::BottomCenter, {0.0f, -16.0f}, {0.5f, 0.0f}}},
-        {eStatusEffect::SpeedDown,
-         {"StatusEffect_SpeedDown", eOriginPositionType::BottomCenter, {0.0f, -16.0f}, {0.5f, 0.0f}}},
-        {eStatusEffect::Sleep,
-         {"StatusEffect_Sleep", eOriginPositionType::TopCenter, {0.0f, 16.0f}, {0.5f, 1.0f}}},
-        {eStatusEffect::Confusion,
-         {"StatusEffect_Confusion", eOriginPositionType::TopCenter, {0.0f, 16.0f}, {0.5f, 1.0f}}},
-    };
-    return table;
+void ActorStatusEffects::SetState(std::vector<tStatusEffectType> effects) {
+    m_effects = std::move(effects);
+    raiseChanged();
 }
 
-constexpr unsigned kIconRuns = 3;
-
-} // namespace
-
-void Actor::AddStatusEffect(eStatusEffect kind, int turns) {
-    auto active = std::find_if(m_statusEffects.begin(), m_statusEffects.end(),
+void ActorStatusEffects::Add(eStatusEffect kind, int turns) {
+    auto active = std::find_if(m_effects.begin(), m_effects.end(),
                                [kind](const tStatusEffectType& effect) { return effect.type == kind; });
-    if (active != m_statusEffects.end()) {
+    if (active != m_effects.end()) {
         ++active->level;
         active->turns = turns;
     } else {
-        m_statusEffects.push_back(tStatusEffectType{tUUID::create(), kind, turns, 1});
+        m_effects.push_back(tStatusEffectType{tUUID::create(), kind, turns, 1});
     }
-    onStatusEffectDataChanged();
+    raiseChanged();
 }
 
-void Actor::removeStatusEffect(const tUUID& id) {
-    auto found = std::find_if(m_statusEffects.begin(), m_statusEffects.end(),
+void ActorStatusEffects::Remove(const tUUID& id) {
+    auto found = std::find_if(m_effects.begin(), m_effects.end(),
                               [&id](const tStatusEffectType& effect) { return effect.uuid == id; });
-    if (found == m_statusEffects.end()) {
+    if (found == m_effects.end()) {
         return;
     }
-    m_statusEffects.erase(found);
-    onStatusEffectDataChanged();
+    m_effects.erase(found);
+    raiseChanged();
 }
 
-void Actor::updateStatusEffect() {
-    for (tStatusEffectType& effect : m_statusEffects) {
+void ActorStatusEffects::CountDown() {
+    for (tStatusEffectType& effect : m_effects) {
         --effect.turns;
     }
-    const auto expired = std::remove_if(m_statusEffects.begin(), m_statusEffects.end(),
+    const auto expired = std::remove_if(m_effects.begin(), m_effects.end(),
                                         [](const tStatusEffectType& effect) { return effect.turns < 1; });
-    if (expired == m_statusEffects.end()) {
+    if (expired == m_effects.end()) {
         return;
     }
-    m_statusEffects.erase(expired, m_statusEffects.end());
-    onStatusEffectDataChanged();
+    m_effects.erase(expired, m_effects.end());
+    raiseChanged();
 }
 
-bool Actor::isAvailableStatusEffect(eStatusEffect kind) const {
-    return std::any_of(m_statusEffects.begin(), m_statusEffects.end(),
-                       [kind](const tStatusEffectType& effect) { return effect.type == kind; });
+bool ActorStatusEffects::IsActive(eStatusEffect kind) const {
+    return find(kind) != nullptr;
 }
 
-// The icons of all active kinds take turns on the overlay, each for three runs of its animation.
-void Actor::onStatusEffectDataChanged() {
-    engine::Sprite* overlay = m_statusEffectSprite;
-    std::vector<engine::FiniteTimeAction*> steps;
-    for (const tStatusEffectType& effect : m_statusEffects) {
-        const auto data = statusEffectNodeData().find(effect.type);
-        if (data == statusEffectNodeData().end()) {
-            continue;
-        }
-        const tStatusEffectNodeData& place = data->second;
-        engine::Animation* animation = engine::AnimationCache::instance().getAnimation(place.name);
-        if (!animation || animation->getFrames().empty()) {
-            engine::logAssert("onStatusEffectDataChanged", "no frames of \"%s\"; its icon is not shown",
-                              place.name.c_str());
-            continue;
-        }
-        steps.push_back(engine::CallFunc::create([overlay, place]() {
-            overlay->setPosition(CalcPosition(place.offset, overlay->getParent(), place.origin));
-            overlay->setAnchorPoint(place.anchor);
-        }));
-        steps.push_back(engine::Repeat::create(engine::Animate::create(animation), kIconRuns));
+int ActorStatusEffects::Level(eStatusEffect kind) const {
+    const tStatusEffectType* active = find(kind);
+    return active ? active->level : 0;
+}
+
+const ActorStatusEffects::tStatusEffectType* ActorStatusEffects::find(eStatusEffect kind) const {
+    const auto found = std::find_if(m_effects.begin(), m_effects.end(),
+                                    [kind](const tStatusEffectType& effect) { return effect.type == kind; });
+    return found == m_effects.end() ? nullptr : &*found;
+}
+
+void ActorStatusEffects::raiseChanged() const {
+    if (m_changed) {
+        m_changed();
     }
-    overlay->stopAllActions();
-    if (steps.empty()) {
-        overlay->setVisible(false);
-        return;
-    }
-    overlay->setVisible(true);
-    overlay->runAction(engine::RepeatForever::create(engine::Sequence::create(steps)));
 }

@@ -1,4 +1,4 @@
-#include "Engine/Render/GlBatchQueue.h"
+#include "Engine/Backends/Gl/GlBatchQueue.h"
 
 #include <gtest/gtest.h>
 

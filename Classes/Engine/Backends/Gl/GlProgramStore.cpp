@@ -1,4 +1,4 @@
-#include "Engine/Render/GlProgramStore.h"
+#include "Engine/Backends/Gl/GlProgramStore.h"
 
 #include "Engine/Assets/ShaderProgram.h"
 #include "Engine/Core/Log.h"

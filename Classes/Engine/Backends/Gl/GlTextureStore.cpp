@@ -1,4 +1,4 @@
-#include "Engine/Render/GlTextureStore.h"
+#include "Engine/Backends/Gl/GlTextureStore.h"
 
 #include "Engine/Assets/Texture.h"
 #include "Engine/Core/Log.h"

@@ -1,4 +1,4 @@
-#include "Engine/Render/GlRenderer.h"
+#include "Engine/Backends/Gl/GlRenderer.h"
 
 #include "Engine/Assets/ShaderProgram.h"
 #include "Engine/Assets/Texture.h"

@@ -1,4 +1,4 @@
-#include "Engine/Runtime/SdlFramePacer.h"
+#include "Engine/Backends/Sdl/SdlFramePacer.h"
 
 namespace engine {
 

@@ -1,4 +1,4 @@
-#include "Engine/Render/GlAtlasAllocator.h"
+#include "Engine/Backends/Gl/GlAtlasAllocator.h"
 
 #include <algorithm>
 

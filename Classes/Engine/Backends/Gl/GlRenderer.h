@@ -1,9 +1,9 @@
 #pragma once
 
-#include "Engine/Render/GlBatchQueue.h"
-#include "Engine/Render/GlFunctions.h"
-#include "Engine/Render/GlProgramStore.h"
-#include "Engine/Render/GlTextureStore.h"
+#include "Engine/Backends/Gl/GlBatchQueue.h"
+#include "Engine/Backends/Gl/GlFunctions.h"
+#include "Engine/Backends/Gl/GlProgramStore.h"
+#include "Engine/Backends/Gl/GlTextureStore.h"
 #include "Engine/Render/Renderer.h"
 
 #include <memory>

@@ -1,4 +1,4 @@
-#include "Engine/Render/GlFunctions.h"
+#include "Engine/Backends/Gl/GlFunctions.h"
 
 namespace engine {
 

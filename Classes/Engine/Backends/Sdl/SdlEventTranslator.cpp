@@ -1,4 +1,4 @@
-#include "Engine/Runtime/SdlEventTranslator.h"
+#include "Engine/Backends/Sdl/SdlEventTranslator.h"
 
 #include <algorithm>
 

@@ -1,4 +1,4 @@
-#include "Engine/Audio/AlsaMessages.h"
+#include "Engine/Backends/Sdl/AlsaMessages.h"
 
 #include <alsa/asoundlib.h>
 

@@ -1,4 +1,4 @@
-#include "Engine/Runtime/SdlBackend.h"
+#include "Engine/Backends/Sdl/SdlBackend.h"
 
 #include "Engine/Core/Log.h"
 

@@ -1,7 +1,7 @@
-#include "Engine/Audio/SdlMixerAudio.h"
+#include "Engine/Backends/Sdl/SdlMixerAudio.h"
 
 #include "Engine/Assets/Assets.h"
-#include "Engine/Audio/AlsaMessages.h"
+#include "Engine/Backends/Sdl/AlsaMessages.h"
 #include "Engine/Core/Log.h"
 
 #include <SDL.h>

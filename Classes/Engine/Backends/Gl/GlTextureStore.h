@@ -1,7 +1,7 @@
 #pragma once
 
-#include "Engine/Render/GlAtlasAllocator.h"
-#include "Engine/Render/GlFunctions.h"
+#include "Engine/Backends/Gl/GlAtlasAllocator.h"
+#include "Engine/Backends/Gl/GlFunctions.h"
 
 #include <unordered_set>
 #include <vector>

@@ -1,6 +1,6 @@
 #pragma once
 
-#include "Engine/Render/GlFunctions.h"
+#include "Engine/Backends/Gl/GlFunctions.h"
 #include "Engine/Render/Renderer.h"
 
 #include <cstddef>

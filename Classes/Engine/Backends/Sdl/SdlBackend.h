@@ -1,9 +1,9 @@
 #pragma once
 
-#include "Engine/Render/GlRenderer.h"
+#include "Engine/Backends/Gl/GlRenderer.h"
+#include "Engine/Backends/Sdl/SdlEventTranslator.h"
 #include "Engine/Runtime/Application.h"
 #include "Engine/Runtime/Backend.h"
-#include "Engine/Runtime/SdlEventTranslator.h"
 
 #include <map>
 #include <memory>
