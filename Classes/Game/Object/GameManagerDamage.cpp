@@ -34,7 +34,8 @@ int GameManager::CalculateDamageValue(const Actor* attacker, const Actor* defend
     const auto attack = static_cast<float>(attacker->CalculateAttackStrength());
     const auto defense = static_cast<float>(defender->CalculateDefenseStrength());
     const auto base = static_cast<float>(attack * std::pow(static_cast<double>(kDefenseFactor), defense));
-    float spread = static_cast<float>(DamageRandomGenerator()() % kFractionSteps) / static_cast<float>(kFractionSteps);
+    float spread =
+        static_cast<float>(DamageRandomGenerator()() % kFractionSteps) / static_cast<float>(kFractionSteps);
     spread = spread * 2.0f - 1.0f;
     return static_cast<int>(base / 8.0f * spread + base);
 }

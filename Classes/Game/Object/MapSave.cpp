@@ -20,7 +20,8 @@ void Map::WriteSave(SaveWriter& writer) const {
         writer.Int(code);
     }
     writer.EndArray();
-    save::WriteCell(writer, "start", Vec2i(m_start.x, m_start.y / 2)); // (column, row), as SetMapData takes it
+    save::WriteCell(writer, "start",
+                    Vec2i(m_start.x, m_start.y / 2)); // (column, row), as SetMapData takes it
     writer.Key("items");
     writer.StartArray();
     for (const tMapItemData& lying : m_items) {

@@ -11,7 +11,6 @@
 #include "Game/Object/GameManager.h"
 #include "Game/Object/Map.h"
 #include "Game/Random.h"
-#include "Game/Save/ActorSave.h"
 
 #include <rapidjson/error/en.h>
 #include <rapidjson/memorystream.h>
@@ -47,7 +46,7 @@ void writeActors(SaveWriter& writer, const GameManager& manager) {
     writer.StartArray();
     for (const Actor* actor : actors) {
         if (actor) {
-            ActorSave::Write(writer, *actor);
+            actor->WriteSave(writer);
         } else {
             writer.Null();
         }
@@ -127,7 +126,7 @@ void restoreActors(const SaveValue& actors, GameManager& manager, const Map& map
     for (const tMapItemData& lying : map.getItems()) {
         held.insert(lying.uuid());
     }
-    const ActorSave::ItemClaim claim = [&manager, &held](const tUUID& item, const std::string& where) {
+    const ActorInventory::ItemClaim claim = [&manager, &held](const tUUID& item, const std::string& where) {
         tItemObjectData live;
         if (!manager.GetItem(live, item)) {
             engine::log("RunSave: %s names no saved item; left out", where.c_str());
@@ -163,7 +162,7 @@ void restoreActors(const SaveValue& actors, GameManager& manager, const Map& map
             continue;
         }
         place(*actor, cell, fieldLayer);
-        ActorSave::Read(*actor, saved, where, claim);
+        actor->ReadSave(saved, where, claim);
     }
 }
 
@@ -254,7 +253,8 @@ bool Parse(std::string_view text, rapidjson::Document& out, std::string& reason)
     engine::JsonDepthLimit<rapidjson::Document> limited(out);
     rapidjson::MemoryStream stream(text.data(), text.size());
     rapidjson::Reader reader;
-    const rapidjson::ParseResult result = reader.Parse<rapidjson::kParseValidateEncodingFlag>(stream, limited);
+    const rapidjson::ParseResult result =
+        reader.Parse<rapidjson::kParseValidateEncodingFlag>(stream, limited);
     if (limited.tooDeep()) {
         reason = "it is nested too deeply at byte " + std::to_string(result.Offset());
         return false;

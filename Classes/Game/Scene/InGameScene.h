@@ -90,11 +90,11 @@ private:
     void closeToSplash();
     void addEnemyLayer();
 
-    GameManager* m_gameManager = nullptr;   // child of the scene, named "GameManager"
-    engine::Node* m_fieldLayer = nullptr;   // the floor, actors and items; moved by the camera
-    engine::Node* m_miniMapLayer = nullptr; // the minimap; its child "enemyLayer" has the actors
-    WInventory* m_inventory = nullptr;      // the drawer, a child of the scene
-    RunSaveKeeper* m_runSaveKeeper = nullptr; // a child of the scene
+    GameManager* m_gameManager = nullptr;        // child of the scene, named "GameManager"
+    engine::Node* m_fieldLayer = nullptr;        // the floor, actors and items; moved by the camera
+    engine::Node* m_miniMapLayer = nullptr;      // the minimap; its child "enemyLayer" has the actors
+    WInventory* m_inventory = nullptr;           // the drawer, a child of the scene
+    RunSaveKeeper* m_runSaveKeeper = nullptr;    // a child of the scene
     std::shared_ptr<const tSavedRun> m_savedRun; // the run to go on with; released once built
     bool m_outroShown = false;
     bool m_closing = false;

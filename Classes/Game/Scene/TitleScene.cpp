@@ -64,11 +64,10 @@ void TitleScene::initializeLayout() {
     image->setPosition(centre);
     addChild(image, 1);
 
-    const std::string message = m_savedRun
-                                    ? Config::GetStringParameter("Title/ContinueMessageLabel", kContinueMessage)
-                                    : Config::GetStringParameter("Title/MessageLabel", "");
-    m_messageLabel = addText(message, 24.0f,
-                             engine::ScreenPoint(0.0f, -346.0f), false);
+    const std::string message =
+        m_savedRun ? Config::GetStringParameter("Title/ContinueMessageLabel", kContinueMessage)
+                   : Config::GetStringParameter("Title/MessageLabel", "");
+    m_messageLabel = addText(message, 24.0f, engine::ScreenPoint(0.0f, -346.0f), false);
     addText("Ver " + Config::GetStringParameter("System/Version", ""), 30.0f,
             engine::ScreenPoint(260.0f, -404.0f), true);
     addText(Config::GetStringParameter("Title/SubTitle", ""), 30.0f, engine::ScreenPoint(236.0f, -9.0f),

@@ -45,5 +45,5 @@ private:
     engine::Label* m_messageLabel = nullptr; // child of the title
     bool m_isFadingOut = false;
     std::shared_ptr<const tSavedRun> m_savedRun; // read when the title is made; null for a new game
-    TSubscriptions m_subscriptions; // the faders'
+    TSubscriptions m_subscriptions;              // the faders'
 };

@@ -1,7 +1,7 @@
 #pragma once
 
-#include "Game/Save/SaveFields.h"
 #include "Engine/Scene/Component.h"
+#include "Game/Save/SaveFields.h"
 
 class Actor;
 
