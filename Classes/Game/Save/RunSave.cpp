@@ -13,7 +13,6 @@
 #include "Game/Random.h"
 
 #include <rapidjson/error/en.h>
-#include <rapidjson/memorystream.h>
 
 #include <cstdio>
 #include <filesystem>
@@ -250,18 +249,15 @@ bool Parse(std::string_view text, rapidjson::Document& out, std::string& reason)
         reason = "it is empty";
         return false;
     }
-    engine::JsonDepthLimit<rapidjson::Document> limited(out);
-    rapidjson::MemoryStream stream(text.data(), text.size());
-    rapidjson::Reader reader;
-    const rapidjson::ParseResult result =
-        reader.Parse<rapidjson::kParseValidateEncodingFlag>(stream, limited);
-    if (limited.tooDeep()) {
-        reason = "it is nested too deeply at byte " + std::to_string(result.Offset());
+    engine::LimitedJsonParse<rapidjson::kParseValidateEncodingFlag> parse(text);
+    out.Populate(parse);
+    if (parse.tooDeep()) {
+        reason = "it is nested too deeply at byte " + std::to_string(parse.offset());
         return false;
     }
-    if (result.IsError()) {
-        reason = std::string(rapidjson::GetParseError_En(result.Code())) + " at byte " +
-                 std::to_string(result.Offset());
+    if (parse.error() != rapidjson::kParseErrorNone) {
+        reason = std::string(rapidjson::GetParseError_En(parse.error())) + " at byte " +
+                 std::to_string(parse.offset());
         return false;
     }
     const SaveValue* format = save::Member(out, "format");
