@@ -227,13 +227,12 @@ std::string Compose(const tCapture& capture) {
     return std::string(buffer.GetString(), buffer.GetSize());
 }
 
-bool Write(const tCapture& capture) {
-    std::string failure;
-    if (!engine::writeFileAtomically(FilePath(), Compose(capture), &failure)) {
-        engine::log("RunSave: the run could not be saved: %s", failure.c_str());
-        return false;
-    }
-    return true;
+bool Write(const tCapture& capture, std::string& failure) {
+    // The data folder is made when the settings are first written; a run may end its first turn
+    // before that.
+    std::error_code error;
+    std::filesystem::create_directories(engine::KeyValueStore::instance().getStorageFolder(), error);
+    return engine::writeFileAtomically(FilePath(), Compose(capture), &failure);
 }
 
 void Delete() {

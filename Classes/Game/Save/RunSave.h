@@ -49,8 +49,8 @@ struct tCapture {
 tCapture Capture(const GameManager& manager);
 // The file's whole text.
 std::string Compose(const tCapture& capture);
-// Replaces the file at once and whole (an atomic rename): false, with a line, when it cannot.
-bool Write(const tCapture& capture);
+// Replaces the file at once and whole (an atomic rename): false, with the reason, when it cannot.
+bool Write(const tCapture& capture, std::string& failure);
 void Delete();
 
 // Parses a save's text; false with the reason when it is no saved run of this version.

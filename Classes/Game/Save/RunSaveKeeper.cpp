@@ -1,5 +1,6 @@
 #include "Game/Save/RunSaveKeeper.h"
 
+#include "Engine/Core/Log.h"
 #include "Engine/Runtime/Runtime.h"
 #include "Game/GameFunctions.h"
 #include "Game/Object/GameManager.h"
@@ -57,7 +58,14 @@ void RunSaveKeeper::write() {
     unschedule(kWriteTimer);
     m_unwritten = false;
     m_lastWrite = engine::Runtime::instance().now();
-    RunSave::Write(m_capture);
+    std::string failure;
+    if (RunSave::Write(m_capture, failure)) {
+        m_failure.clear();
+    } else if (failure != m_failure) {
+        // A full disk fails every second: it is said once, until the writing works again.
+        engine::log("RunSave: the run could not be saved: %s", failure.c_str());
+        m_failure = failure;
+    }
 }
 
 void RunSaveKeeper::Flush() {

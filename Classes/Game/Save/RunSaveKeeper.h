@@ -4,6 +4,8 @@
 #include "Game/Save/RunSave.h"
 #include "Game/TDelegate.h"
 
+#include <string>
+
 class GameManager;
 
 // Keeps the save of the run in the in-game scene up to date: the run is captured in memory at every
@@ -42,5 +44,6 @@ private:
     bool m_unwritten = false;
     bool m_ended = false;
     double m_lastWrite = -kWriteInterval;
+    std::string m_failure; // of the last write, when it failed
     TSubscriptions m_subscriptions; // the game manager's turn ends and floor changes
 };
