@@ -8,6 +8,7 @@
 #include "Game/Save/RunSave.h"
 #include "Game/Save/RunSaveKeeper.h"
 #include "Game/Scene/TitleScene.h"
+#include "Game/Widget/WInGameHeader.h"
 #include "integration/JsonDifference.h"
 #include "integration/RunSaveWorld.h"
 
@@ -135,6 +136,25 @@ TEST_F(RunSaveResumeTest, AResumedRunPlayedOnWithTheSameStepsEndsWhereTheUninter
     normaliseIdentifiers(resumed);
     EXPECT_EQ(runtest::FirstJsonDifference(uninterrupted, resumed), "");
     EXPECT_GT(uninterrupted["run"]["turn"].GetInt(), kSteps / 2);
+}
+
+TEST_F(RunSaveResumeTest, TheHeaderShowsTheResumedFloorAndPlayer) {
+    enterDungeon();
+    manager()->NextFloor(); // as the floor transition does once the screen is dark
+    clearEnemies();
+    player()->UpdateParameterValue("HP", Actor::eParamOperator::Subtract, 4.0f);
+    player()->UpdateParameterValue("Level", Actor::eParamOperator::Add, 2.0f);
+    ASSERT_TRUE(playStep(0));
+    ASSERT_TRUE(playStep(1)); // the new floor's first turn gives the player two steps
+    ASSERT_EQ(manager()->GetTurnNumber(), 2);
+    const std::string hitPoints = std::to_string(static_cast<int>(player()->GetParameterValue("HP"))) + "/" +
+                                  std::to_string(static_cast<int>(player()->GetParameterValue("MaxHP")));
+    resumedAfterKill();
+    const WInGameHeader* header = onScreen<WInGameHeader>();
+    ASSERT_NE(header, nullptr);
+    EXPECT_EQ(header->getFloorLabel()->getString(), "2F");
+    EXPECT_EQ(header->getHitPointLabel()->getString(), hitPoints);
+    EXPECT_EQ(header->getLevelLabel()->getString(), "LV.3");
 }
 
 // A hand-edited save: each impossible value is clamped or left out with one line naming it.

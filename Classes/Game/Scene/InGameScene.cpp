@@ -163,6 +163,7 @@ void InGameScene::initializeLayout() {
 
 void InGameScene::initializeInterface() {
     WInGameHeader* header = WInGameHeader::create();
+    m_header = header;
     m_subscriptions += header->LogButtonEvent.Subscribe([this]() { onLogButtonClicked(); });
     m_subscriptions += header->MapButtonEvent.Subscribe([this]() { onMapButtonClicked(); });
     addChild(header, kInterfaceZOrder);
@@ -240,6 +241,7 @@ bool InGameScene::resumeSavedRun() {
     }
     followWithCamera(player);
     onCameraTarget(player->getPosition());
+    m_header->ShowRunAsItStands();
     engine::log("RunSave: the saved run goes on, floor %d, turn %d", m_gameManager->GetCurrentFloor(),
                 m_gameManager->GetTurnNumber());
     keepRunSaved();

@@ -14,6 +14,7 @@ class Actor;
 class GameManager;
 class RunSaveKeeper;
 struct tSavedRun;
+class WInGameHeader;
 class WInGameOutro;
 class WItemCommandMenu;
 class WInventory;
@@ -94,6 +95,7 @@ private:
     engine::Node* m_fieldLayer = nullptr;        // the floor, actors and items; moved by the camera
     engine::Node* m_miniMapLayer = nullptr;      // the minimap; its child "enemyLayer" has the actors
     WInventory* m_inventory = nullptr;           // the drawer, a child of the scene
+    WInGameHeader* m_header = nullptr;           // a child of the scene
     RunSaveKeeper* m_runSaveKeeper = nullptr;    // a child of the scene
     std::shared_ptr<const tSavedRun> m_savedRun; // the run to go on with; released once built
     bool m_outroShown = false;
