@@ -52,13 +52,10 @@ constexpr int kItems = 10;
 // The footer's log keeps a line for two seconds; three new ones arrive this often.
 constexpr int kFramesBetweenLogLines = 30;
 
-
-
 std::vector<double> g_frameMs;
 int g_drawCalls = -1;
 int g_quads = 0;
 std::vector<double> g_enterMs;
-
 
 void BM_DungeonFrameHeadless(benchmark::State& state) {
     bench::DungeonWorld world(nullptr);

@@ -15,7 +15,8 @@ std::string text(const rapidjson::Value& value) {
     return written.size() > 80 ? written.substr(0, 80) + "..." : written;
 }
 
-std::string differs(const std::string& path, const rapidjson::Value& expected, const rapidjson::Value& actual) {
+std::string differs(const std::string& path, const rapidjson::Value& expected,
+                    const rapidjson::Value& actual) {
     return (path.empty() ? "(top)" : path) + ": " + text(expected) + " vs " + text(actual);
 }
 
@@ -47,7 +48,8 @@ std::string FirstJsonDifference(const rapidjson::Value& expected, const rapidjso
     }
     if (expected.IsArray()) {
         if (expected.Size() != actual.Size()) {
-            return path + ": " + std::to_string(expected.Size()) + " elements vs " + std::to_string(actual.Size());
+            return path + ": " + std::to_string(expected.Size()) + " elements vs " +
+                   std::to_string(actual.Size());
         }
         for (rapidjson::SizeType i = 0; i < expected.Size(); ++i) {
             const std::string found =

@@ -113,7 +113,8 @@ TEST_F(RunSaveKeeperTest, TheTitleContinuesAGoodSaveAndSetsAsideOneItCannotUse) 
     const std::string good = savedText();
     ASSERT_FALSE(good.empty());
     std::string otherVersion = good;
-    otherVersion.replace(otherVersion.find(GLOOMHOLD_VERSION), std::string(GLOOMHOLD_VERSION).size(), "99.0.0");
+    otherVersion.replace(otherVersion.find(GLOOMHOLD_VERSION), std::string(GLOOMHOLD_VERSION).size(),
+                         "99.0.0");
     std::string futureFormat = good;
     futureFormat.replace(futureFormat.find("\"format\":1"), 10, "\"format\":2");
     std::string noPlayer = good;
@@ -143,7 +144,8 @@ TEST_F(RunSaveKeeperTest, TheTitleContinuesAGoodSaveAndSetsAsideOneItCannotUse) 
         const TitleScene* title = running<TitleScene>();
         ASSERT_NE(title, nullptr);
         EXPECT_FALSE(title->offersSavedRun());
-        EXPECT_EQ(title->getMessageLabel()->getString(), Config::GetStringParameter("Title/MessageLabel", ""));
+        EXPECT_EQ(title->getMessageLabel()->getString(),
+                  Config::GetStringParameter("Title/MessageLabel", ""));
         EXPECT_EQ(log->count("is set aside"), 1);
         EXPECT_FALSE(RunSave::Exists());
         EXPECT_TRUE(std::filesystem::exists(aside));

@@ -66,8 +66,9 @@ protected:
         player()->GetAllItemIds(slots);
         player()->EquipItem(slots[0], false); // a sword
         player()->EquipItem(slots[5], false); // a shield
-        for (const eStatusEffect kind : {eStatusEffect::SpeedUp, eStatusEffect::SpeedUp, eStatusEffect::PowerUp,
-                                         eStatusEffect::PowerDown, eStatusEffect::SpeedDown}) {
+        for (const eStatusEffect kind :
+             {eStatusEffect::SpeedUp, eStatusEffect::SpeedUp, eStatusEffect::PowerUp,
+              eStatusEffect::PowerDown, eStatusEffect::SpeedDown}) {
             player()->AddStatusEffect(kind, 40);
         }
         player()->UpdateParameterValue("HP", Actor::eParamOperator::Subtract, 3.0f);
@@ -192,8 +193,7 @@ TEST_F(RunSaveResumeTest, ImpossibleValuesAreClampedOrLeftOutWithALineEach) {
              EXPECT_EQ(cell(), Vec2i(x, y));
          }},
         {"a negative amount", [&](rapidjson::Document& d) { firstItemOf(d)["amount"] = -5; },
-         "run.items[0].amount -5 is outside 0", 1,
-         [&] { EXPECT_EQ(firstItemAmount(), 0); }},
+         "run.items[0].amount -5 is outside 0", 1, [&] { EXPECT_EQ(firstItemAmount(), 0); }},
         {"an unknown item kind", [&](rapidjson::Document& d) { firstItemOf(d)["kind"] = "no-such-kind"; },
          "run.items[0] is of no item kind \"no-such-kind\"", 2, // and where it lay names nothing
          [&] {
@@ -204,9 +204,7 @@ TEST_F(RunSaveResumeTest, ImpossibleValuesAreClampedOrLeftOutWithALineEach) {
         {"HP above the maximum",
          [](rapidjson::Document& d) { d["run"]["actors"][0]["parameters"]["HP"] = 100000; },
          "run.actors[0].parameters.HP 100000 is outside 0 to", 1,
-         [this] {
-             EXPECT_EQ(player()->GetParameterValue("HP"), player()->GetParameterValue("MaxHP"));
-         }},
+         [this] { EXPECT_EQ(player()->GetParameterValue("HP"), player()->GetParameterValue("MaxHP")); }},
         {"an enemy inside a wall",
          [](rapidjson::Document& d) {
              d["run"]["actors"][1]["cell"][0] = 0;
@@ -219,8 +217,7 @@ TEST_F(RunSaveResumeTest, ImpossibleValuesAreClampedOrLeftOutWithALineEach) {
          "run.actors[0].statusEffects[0] is of no known status effect", 1,
          [this] { EXPECT_EQ(player()->getStatusEffects().size(), 3u); }},
         {"negative energy", [](rapidjson::Document& d) { d["run"]["actors"][0]["energy"] = -3; },
-         "run.actors[0].energy -3 is outside 0", 1,
-         [this] { EXPECT_GE(player()->getActionEnergy(), 0); }},
+         "run.actors[0].energy -3 is outside 0", 1, [this] { EXPECT_GE(player()->getActionEnergy(), 0); }},
         {"a tile code of no tile", [](rapidjson::Document& d) { d["run"]["floor"]["tiles"][0] = -7; },
          "floor.tiles holds 1 codes that are no tile", 1, [] {}},
     };

@@ -44,6 +44,6 @@ private:
     bool m_unwritten = false;
     bool m_ended = false;
     double m_lastWrite = -kWriteInterval;
-    std::string m_failure; // of the last write, when it failed
+    std::string m_failure;          // of the last write, when it failed
     TSubscriptions m_subscriptions; // the game manager's turn ends and floor changes
 };
