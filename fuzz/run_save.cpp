@@ -6,6 +6,12 @@
 #include "Game/Object/GameManager.h"
 #include "Game/Save/RunSave.h"
 
+namespace {
+
+constexpr int kLastFloor = 20;
+
+} // namespace
+
 extern "C" int LLVMFuzzerTestOneInput(const uint8_t* data, size_t size) {
     fuzz::quietLog();
     fuzz::inputFolder(); // the game's tables from Resources
@@ -14,7 +20,7 @@ extern "C" int LLVMFuzzerTestOneInput(const uint8_t* data, size_t size) {
         std::string reason;
         if (RunSave::Parse(fuzz::text(data, size), saved.document, reason)) {
             engine::Ref<GameManager> manager(GameManager::create());
-            RunSave::Restore(saved, *manager, nullptr, nullptr);
+            RunSave::Restore(saved, *manager, nullptr, nullptr, kLastFloor);
         }
     }
     engine::ReleasePool::instance().drain();

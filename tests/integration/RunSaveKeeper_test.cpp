@@ -131,6 +131,7 @@ TEST_F(RunSaveKeeperTest, TheTitleContinuesAGoodSaveAndSetsAsideOneItCannotUse) 
         {"of another version", otherVersion},
         {"without a player", noPlayer},
         {"no object at all", "[1, 2, 3]"},
+        {"far larger than any run", std::string(5 * 1024 * 1024, ' ')},
     };
     const std::string aside = RunSave::FilePath() + RunSave::kSetAsideSuffix;
     for (const auto& save : bad) {

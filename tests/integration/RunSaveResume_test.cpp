@@ -218,6 +218,9 @@ TEST_F(RunSaveResumeTest, ImpossibleValuesAreClampedOrLeftOutWithALineEach) {
          [this] { EXPECT_EQ(player()->getStatusEffects().size(), 3u); }},
         {"negative energy", [](rapidjson::Document& d) { d["run"]["actors"][0]["energy"] = -3; },
          "run.actors[0].energy -3 is outside 0", 1, [this] { EXPECT_GE(player()->getActionEnergy(), 0); }},
+        {"a floor below the last", [](rapidjson::Document& d) { d["run"]["floorNumber"] = 99; },
+         "run.floorNumber 99 is outside 1 to 20", 1,
+         [this]() { EXPECT_EQ(manager()->GetCurrentFloor(), 20); }},
         {"a tile code of no tile", [](rapidjson::Document& d) { d["run"]["floor"]["tiles"][0] = -7; },
          "floor.tiles holds 1 codes that are no tile", 1, [] {}},
     };

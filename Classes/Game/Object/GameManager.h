@@ -152,8 +152,9 @@ public:
     // written by the run's save, each by itself.
     void WriteSave(SaveWriter& writer) const;
     // Takes them back into a manager that has no items yet; items of kinds the tables do not know
-    // are left out, with a line each.
-    void ReadSave(const SaveValue& run);
+    // are left out, with a line each. A floor number beyond `lastFloor`, where the run ends, reads
+    // as that floor.
+    void ReadSave(const SaveValue& run, int lastFloor);
     // Lists an empty actor slot, as a dead enemy leaves until the floor ends: the saved actors
     // keep their indices.
     void AddEmptyActorSlot();

@@ -37,8 +37,8 @@ void GameManager::WriteSave(SaveWriter& writer) const {
     writer.EndArray();
 }
 
-void GameManager::ReadSave(const SaveValue& run) {
-    m_currentFloor = save::ReadInt(run, "floorNumber", 1, kMost, 1, "run");
+void GameManager::ReadSave(const SaveValue& run, int lastFloor) {
+    m_currentFloor = save::ReadInt(run, "floorNumber", 1, std::max(lastFloor, 1), 1, "run");
     m_turnNumber = save::ReadInt(run, "turn", 1, kMost, 1, "run");
     m_messageLogs.clear();
     if (const SaveValue* messages = save::ArrayMember(run, "messages", "run")) {

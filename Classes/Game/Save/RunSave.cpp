@@ -77,9 +77,15 @@ bool holdsRun(const rapidjson::Document& document, std::string& reason) {
     return true;
 }
 
+// A run's save is some 40 KB; a file thousands of times larger is no save, and is not read into
+// memory whole.
+constexpr std::uintmax_t kLargestSave = 4 * 1024 * 1024;
+
 bool readFile(const std::string& path, std::string& text) {
+    std::error_code error;
+    const std::uintmax_t size = std::filesystem::file_size(path, error);
     std::ifstream file(path, std::ios::binary);
-    if (!file) {
+    if (error || size > kLargestSave || !file) {
         return false;
     }
     std::ostringstream contents;
@@ -276,7 +282,7 @@ std::shared_ptr<const tSavedRun> Load() {
     }
     std::string text;
     if (!readFile(FilePath(), text)) {
-        SetAside("it cannot be read");
+        SetAside("it cannot be read, or is far larger than any run");
         return nullptr;
     }
     auto saved = std::make_shared<tSavedRun>();
@@ -307,14 +313,14 @@ int FloorOf(const tSavedRun& saved) {
 }
 
 Actor* Restore(const tSavedRun& saved, GameManager& manager, engine::Node* fieldLayer,
-               engine::Node* miniMapLayer) {
+               engine::Node* miniMapLayer, int lastFloor) {
     const SaveValue& run = *save::Member(saved.document, "run");
     const SaveValue& floor = *save::Member(run, "floor");
     Map* map = manager.GetMapInstance();
     if (!map || !map->ReadTiles(floor)) {
         return nullptr;
     }
-    manager.ReadSave(run);
+    manager.ReadSave(run, lastFloor);
     map->ShowFloor(fieldLayer, miniMapLayer);
     map->ReadItems(floor);
     restoreActors(*save::Member(run, "actors"), manager, *map, fieldLayer);

@@ -64,8 +64,9 @@ int FloorOf(const tSavedRun& saved);
 
 // Builds the saved run into a fresh game manager: the floor shown on the layers (either may be
 // null), its items, every actor in its place and every generator where it stood. Impossible values
-// are clamped or left out, a line each. Returns the player.
+// are clamped or left out, a line each; the floor number goes no deeper than `lastFloor`, where the
+// run ends. Returns the player.
 Actor* Restore(const tSavedRun& saved, GameManager& manager, engine::Node* fieldLayer,
-               engine::Node* miniMapLayer);
+               engine::Node* miniMapLayer, int lastFloor);
 
 } // namespace RunSave

@@ -234,7 +234,7 @@ void InGameScene::placePlayer() {
 
 bool InGameScene::resumeSavedRun() {
     const std::shared_ptr<const tSavedRun> saved = std::move(m_savedRun);
-    Actor* player = RunSave::Restore(*saved, *m_gameManager, m_fieldLayer, m_miniMapLayer);
+    Actor* player = RunSave::Restore(*saved, *m_gameManager, m_fieldLayer, m_miniMapLayer, clearFloor());
     if (!player) {
         RunSave::SetAside("its floor or its player could not be built");
         return false;
