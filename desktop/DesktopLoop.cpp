@@ -5,6 +5,7 @@
 #include "autoplay/AutoPlayer.h"
 
 #include "Engine/Assets/Assets.h"
+#include "Engine/Assets/PngWriter.h"
 #include "Engine/Audio/Audio.h"
 #include "Engine/Audio/LazyAudio.h"
 #include "Engine/Audio/NullAudio.h"
@@ -14,7 +15,6 @@
 #include "Engine/Core/Log.h"
 #include "Engine/Runtime/HeadlessBackend.h"
 #include "Engine/Runtime/Runtime.h"
-#include "Engine/Runtime/SdlPngWriter.h"
 
 #include <algorithm>
 #include <chrono>

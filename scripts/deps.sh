@@ -5,8 +5,8 @@ set -euo pipefail
 
 GLOOMHOLD_BUILD_PACKAGES=(
   g++ cmake ninja-build pkg-config
-  libsdl2-dev libsdl2-ttf-dev libsdl2-image-dev libsdl2-mixer-dev libasound2-dev
-  libunibreak-dev libpugixml-dev libyaml-cpp-dev uuid-dev rapidjson-dev libgumbo-dev
+  libsdl2-dev libsdl2-mixer-dev libstb-dev libasound2-dev
+  libpugixml-dev libyaml-cpp-dev rapidjson-dev
   libgles-dev libegl-dev libegl-mesa0 libgl1-mesa-dri
   fonts-mplus
 )

@@ -26,9 +26,10 @@ work=$(mktemp -d)
 trap 'rm -rf "$work"' EXIT
 mkdir -p "$out"
 
-# The game's Resources with the run ending after the first floor: its stairs lead to "GAME CLEAR".
+# The game's files as the build lays them out (the font included, which Resources/ lacks), with the
+# run ending after the first floor: its stairs lead to "GAME CLEAR".
 clear_after_1="$work/resources-clear-floor-1"
-cp -r "$root/Resources" "$clear_after_1"
+cp -rL "$(dirname "$program")/../share/gloomhold" "$clear_after_1"
 sed -i 's/^\(  ClearFloor:\) .*/\1 1/' "$clear_after_1/config.yml"
 grep -q '^  ClearFloor: 1$' "$clear_after_1/config.yml" || {
   echo "screens.sh: InGame/ClearFloor not found in Resources/config.yml" >&2

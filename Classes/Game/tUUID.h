@@ -10,7 +10,7 @@ public:
     // Wraps an identifier already in text form (a stored or logged one).
     explicit tUUID(std::string text) : m_text(std::move(text)) {}
 
-    // A new time-based identifier, written in lower case.
+    // A new random (version 4) identifier, written in lower case.
     static tUUID create();
 
     std::string operator()() const { return m_text; }

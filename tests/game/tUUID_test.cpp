@@ -2,6 +2,8 @@
 
 #include <cctype>
 #include <gtest/gtest.h>
+#include <set>
+#include <string>
 
 namespace {
 
@@ -56,4 +58,14 @@ TEST(tUUIDTest, CopiesAndMovesKeepTheText) {
     tUUID assigned;
     assigned = moved;
     EXPECT_EQ(assigned, original);
+}
+
+TEST(tUUIDTest, CreateGivesRandomVersionFourIdentifiersThatDoNotRepeat) {
+    std::set<std::string> seen;
+    for (int i = 0; i < 10000; ++i) {
+        const std::string text = tUUID::create()();
+        ASSERT_EQ(text[14], '4') << text;
+        ASSERT_NE(std::string("89ab").find(text[19]), std::string::npos) << text;
+        ASSERT_TRUE(seen.insert(text).second) << "repeated " << text;
+    }
 }

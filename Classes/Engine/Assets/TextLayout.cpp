@@ -1,14 +1,10 @@
 #include "Engine/Assets/TextLayout.h"
 
-#include "Engine/Assets/Assets.h"
 #include "Engine/Assets/LineBreaker.h"
 #include "Engine/Core/Log.h"
 
-#include <SDL_ttf.h>
-
 #include <algorithm>
 #include <cmath>
-#include <memory>
 
 namespace engine {
 namespace {
@@ -17,10 +13,6 @@ constexpr float kSmallestSize = 1.0f;
 constexpr float kLargestSize = 1024.0f;
 // Larger textures than this are beyond what phone GPUs take; text past it is cut off.
 constexpr int kLargestTextureSide = 4096;
-// Estimates read advances at this size, where rounding to whole pixels costs under 0.4 % of a glyph.
-constexpr int kEstimatePixels = 256;
-
-using Surface = std::unique_ptr<SDL_Surface, void (*)(SDL_Surface*)>;
 
 float clampedSize(float size) {
     if (!(size >= kSmallestSize && size <= kLargestSize)) {
@@ -53,35 +45,6 @@ std::vector<std::string> paragraphsOf(const std::string& text) {
     }
 }
 
-// Lays a line's coverage into the white RGBA canvas; overlapping lines keep the stronger coverage.
-void blitCoverage(const SDL_Surface& line, int left, int top, int width, int height,
-                  std::vector<uint8_t>& rgba) {
-    for (int y = std::max(0, -top); y < line.h && top + y < height; ++y) {
-        const auto* source = static_cast<const uint8_t*>(line.pixels) + static_cast<size_t>(line.pitch) * y;
-        for (int x = std::max(0, -left); x < line.w && left + x < width; ++x) {
-            uint8_t& alpha = rgba[(static_cast<size_t>(top + y) * width + (left + x)) * 4 + 3];
-            alpha = std::max(alpha, source[x * 4 + 3]);
-        }
-    }
-}
-
-// The code point starting at `at`, moving `at` past it. Malformed bytes count as one character each:
-// an estimate needs no more.
-uint32_t nextCodePoint(const std::string& text, size_t& at) {
-    const auto lead = static_cast<unsigned char>(text[at++]);
-    const int continuation = lead >= 0xF0 ? 3 : lead >= 0xE0 ? 2 : lead >= 0xC0 ? 1 : 0;
-    uint32_t c = continuation == 0 ? lead : lead & (0x3F >> continuation);
-    for (int i = 0; i < continuation && at < text.size(); ++i) {
-        const auto byte = static_cast<unsigned char>(text[at]);
-        if ((byte & 0xC0) != 0x80) {
-            break;
-        }
-        c = (c << 6) | (byte & 0x3F);
-        ++at;
-    }
-    return c;
-}
-
 } // namespace
 
 TextLayout& TextLayout::instance() {
@@ -97,23 +60,20 @@ bool TextLayout::layout(const TextStyle& style, const std::string& utf8, TextLay
     }
     const float size = clampedSize(style.fontSize);
     const int pixels = wholePixels(size);
-    TTF_Font* font = fonts_.get(style.fontFile, static_cast<float>(pixels));
+    Font* font = fonts_.get(style.fontFile);
     if (!font) {
         out.lines.push_back({text, 0.0f});
         return false;
     }
+    // Line metrics come whole at the nearest whole size and are scaled; widths scale exactly anyway.
+    const FontMetrics metrics = font->metrics(static_cast<float>(pixels));
     const float toPoints = size / static_cast<float>(pixels);
-    const auto measure = [font, toPoints](const std::string& line) {
-        int width = 0;
-        int height = 0;
-        if (line.empty() || TTF_SizeUTF8(font, line.c_str(), &width, &height) != 0) {
-            return 0.0f;
-        }
-        return static_cast<float>(width) * toPoints;
+    const auto measure = [font, size](const std::string& line) {
+        return line.empty() ? 0.0f : font->measure(line, size);
     };
     out.lineHeight =
-        style.lineHeight > 0.0f ? style.lineHeight : static_cast<float>(TTF_FontLineSkip(font)) * toPoints;
-    out.ascent = static_cast<float>(TTF_FontAscent(font)) * toPoints;
+        style.lineHeight > 0.0f ? style.lineHeight : static_cast<float>(metrics.lineSkip) * toPoints;
+    out.ascent = static_cast<float>(metrics.ascent) * toPoints;
     if (text.empty()) {
         return true;
     }
@@ -140,7 +100,8 @@ Texture* TextLayout::render(const TextStyle& style, const TextLayoutResult& layo
     }
     // At the exact scaled size, not the nearest whole one: the lines then fill the box they were
     // measured for, where a size rounded up would run past it and lose its last glyph.
-    TTF_Font* font = fonts_.get(style.fontFile, clampedSize(style.fontSize * pixelScale));
+    Font* font = fonts_.get(style.fontFile);
+    const float pixelSize = clampedSize(style.fontSize * pixelScale);
     if (!font) {
         return nullptr;
     }
@@ -151,8 +112,9 @@ Texture* TextLayout::render(const TextStyle& style, const TextLayoutResult& layo
     const int width = side(layout.size.width, pixelScale);
     const int height = side(layout.size.height, pixelScale);
     const float lineBox = layout.lineHeight * pixelScale;
+    const FontMetrics metrics = font->metrics(pixelSize);
     // Lines that start below the texture's height limit would be rendered only to be cut away, and at
-    // the largest sizes each costs a surface megabytes large: stop at the limit.
+    // the largest sizes each costs megabytes of coverage: stop at the limit.
     const size_t drawnLines =
         lineBox > 0.0f ? std::min(layout.lines.size(), static_cast<size_t>(std::ceil(height / lineBox)))
                        : layout.lines.size();
@@ -171,33 +133,23 @@ Texture* TextLayout::render(const TextStyle& style, const TextLayoutResult& layo
         if (text.empty()) {
             continue;
         }
-        Surface rendered(TTF_RenderUTF8_Blended(font, text.c_str(), SDL_Color{255, 255, 255, 255}),
-                         &SDL_FreeSurface);
-        Surface line(rendered ? SDL_ConvertSurfaceFormat(rendered.get(), SDL_PIXELFORMAT_RGBA32, 0) : nullptr,
-                     &SDL_FreeSurface);
-        if (!line) {
-            log("TextLayout: cannot render the line \"%s\": %s", text.c_str(), TTF_GetError());
-            continue;
-        }
+        const float lineWidth = font->measure(text, pixelSize);
         int left = 0;
         if (style.hAlign == TextHAlign::Center) {
-            left = (width - line->w) / 2;
+            left = static_cast<int>(std::lround((static_cast<float>(width) - lineWidth) / 2.0f));
         } else if (style.hAlign == TextHAlign::Right) {
-            left = width - line->w;
+            left = static_cast<int>(std::lround(static_cast<float>(width) - lineWidth));
         }
-        const int top =
-            static_cast<int>(std::lround(static_cast<float>(i) * lineBox + (lineBox - line->h) / 2.0f));
-        blitCoverage(*line, left, top, width, height, rgba);
+        const int top = static_cast<int>(std::lround(static_cast<float>(i) * lineBox +
+                                                     (lineBox - static_cast<float>(metrics.height)) / 2.0f));
+        font->renderLine(text, pixelSize, left, top + metrics.ascent, width, height, rgba);
     }
     return Texture::createFromPixels(width, height, std::move(rgba));
 }
 
 int TextLayout::estimateLineCount(const TextStyle& style, const std::string& utf8) {
-    TTF_Font* font = fonts_.get(style.fontFile, static_cast<float>(kEstimatePixels));
-    // Keyed like the open fonts, by the file the name resolves to now.
-    std::unordered_map<uint32_t, float>* advances =
-        font ? &advances_[Assets::instance().fullPath(style.fontFile)] : nullptr;
-    const bool wraps = advances && style.maxLineWidth > 0.0f && std::isfinite(style.maxLineWidth);
+    Font* font = fonts_.get(style.fontFile);
+    const bool wraps = font && style.maxLineWidth > 0.0f && std::isfinite(style.maxLineWidth);
     const float size = clampedSize(style.fontSize);
     int lines = 0;
     size_t at = 0;
@@ -205,16 +157,9 @@ int TextLayout::estimateLineCount(const TextStyle& style, const std::string& utf
         float ems = 0.0f;
         while (at < utf8.size() && utf8[at] != '\n') {
             const uint32_t c = nextCodePoint(utf8, at);
-            if (!wraps) {
-                continue;
+            if (wraps) {
+                ems += font->advanceEms(c);
             }
-            auto found = advances->find(c);
-            if (found == advances->end()) {
-                int advance = 0;
-                TTF_GlyphMetrics32(font, c, nullptr, nullptr, nullptr, nullptr, &advance);
-                found = advances->emplace(c, static_cast<float>(advance) / kEstimatePixels).first;
-            }
-            ems += found->second;
         }
         const float width = ems * size;
         lines +=
@@ -225,7 +170,6 @@ int TextLayout::estimateLineCount(const TextStyle& style, const std::string& utf
 
 void TextLayout::clear() {
     fonts_.clear();
-    advances_.clear();
 }
 
 } // namespace engine

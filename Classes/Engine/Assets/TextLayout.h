@@ -5,9 +5,7 @@
 #include "Engine/Core/Types.h"
 
 #include <cstdint>
-#include <map>
 #include <string>
-#include <unordered_map>
 #include <vector>
 
 namespace engine {
@@ -35,13 +33,14 @@ struct TextLayoutResult {
     float ascent = 0.0f;     // font ascent at this size
 };
 
-// Measures and renders text with FreeType through SDL2_ttf; needs no window.
+// Measures and renders text with stb_truetype (TrueType and OpenType CFF fonts); needs no window.
 // Lines break at "\n" and, when a maximum width is set, where the Unicode line-breaking rules
-// (libunibreak) allow: between Japanese characters, never before closing punctuation such as 」、。？！
-// and never after an opening bracket; a word wider than the line is broken between characters (where
-// closing punctuation may hang past the width rather than start a line).
-// Font sizes are design points, measured with the font opened at the nearest whole pixel size
-// (1 point = 1 pixel) and scaled to the exact size; sizes are kept within 1..1024 points.
+// allow (our own reading of them, LineBreakOpportunities): between Japanese characters, never before
+// closing punctuation such as 」、。？！ or small kana, and never after an opening bracket; a word
+// wider than the line is broken between characters (where closing punctuation may hang past the width
+// rather than start a line).
+// Font sizes are design points (1 point = 1 pixel); line height and ascent are the font's whole-pixel
+// metrics at the nearest whole size, scaled to the exact size; sizes are kept within 1..1024 points.
 // Text that is not valid UTF-8 is shown with U+FFFD in place of the bad bytes (and one log line).
 class TextLayout {
 public:
@@ -62,14 +61,12 @@ public:
     // documents before they are laid out. Without a usable font, the count of "\n"-separated lines.
     int estimateLineCount(const TextStyle& style, const std::string& utf8);
 
-    // Closes every open font (tests, shutdown).
+    // Forgets every font read (tests, shutdown).
     void clear();
 
 private:
     TextLayout() = default;
     FontCache fonts_;
-    // Advances in ems by code point, per resolved font file; filled as characters are met.
-    std::map<std::string, std::unordered_map<uint32_t, float>> advances_;
 };
 
 } // namespace engine

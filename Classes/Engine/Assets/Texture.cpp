@@ -1,12 +1,10 @@
 #include "Engine/Assets/Texture.h"
 
 #include "Engine/Assets/Assets.h"
+#include "Engine/Assets/ImageDecoder.h"
 #include "Engine/Assets/ImageHeader.h"
 #include "Engine/Core/Log.h"
 
-#include <SDL_image.h>
-
-#include <cstring>
 #include <memory>
 #include <utility>
 
@@ -18,8 +16,6 @@ std::function<void(Texture&)>& destroyHook() {
     static auto* hook = new std::function<void(Texture&)>();
     return *hook;
 }
-
-using Surface = std::unique_ptr<SDL_Surface, void (*)(SDL_Surface*)>;
 
 } // namespace
 
@@ -80,38 +76,20 @@ bool Texture::loadPixels(std::vector<uint8_t>& rgba) const {
         rgba = pixels_;
         return true;
     }
-    // Decoded by the loader of the format its header named: left to guess, SDL_image hands a damaged
-    // file to whichever of its many loaders claims it (an SVG inside a "JPEG" leaks in its parser).
-    SDL_RWops* file = SDL_RWFromFile(path_.c_str(), "rb");
-    Surface decoded(!file                          ? nullptr
-                    : format_ == ImageFormat::Jpeg ? IMG_LoadJPG_RW(file)
-                                                   : IMG_LoadPNG_RW(file),
-                    &SDL_FreeSurface);
-    if (file) {
-        SDL_RWclose(file);
-    }
-    if (!decoded) {
-        log("Texture: cannot decode \"%s\": %s", path_.c_str(), IMG_GetError());
+    DecodedImage decoded;
+    std::string error;
+    if (!decodeImageFile(path_, decoded, error)) {
+        log("Texture: cannot decode \"%s\" as %s: %s", path_.c_str(),
+            format_ == ImageFormat::Jpeg ? "JPEG" : "PNG", error.c_str());
         return false;
     }
-    Surface converted(SDL_ConvertSurfaceFormat(decoded.get(), SDL_PIXELFORMAT_RGBA32, 0), &SDL_FreeSurface);
-    if (!converted) {
-        log("Texture: cannot convert \"%s\" to RGBA: %s", path_.c_str(), SDL_GetError());
-        return false;
-    }
-    if (converted->w != width_ || converted->h != height_) {
+    if (decoded.width != width_ || decoded.height != height_) {
         // The file changed since its size was read; sprites were laid out for the old size.
-        log("Texture: \"%s\" decodes to %d x %d, its header said %d x %d", path_.c_str(), converted->w,
-            converted->h, width_, height_);
+        log("Texture: \"%s\" decodes to %d x %d, its header said %d x %d", path_.c_str(), decoded.width,
+            decoded.height, width_, height_);
         return false;
     }
-    const size_t rowBytes = static_cast<size_t>(width_) * 4;
-    rgba.resize(rowBytes * static_cast<size_t>(height_));
-    const auto* source = static_cast<const uint8_t*>(converted->pixels);
-    for (int row = 0; row < height_; ++row) {
-        std::memcpy(rgba.data() + rowBytes * static_cast<size_t>(row),
-                    source + static_cast<size_t>(converted->pitch) * static_cast<size_t>(row), rowBytes);
-    }
+    rgba = std::move(decoded.rgba);
     return true;
 }
 

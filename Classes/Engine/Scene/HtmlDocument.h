@@ -30,7 +30,7 @@ struct HtmlDocument {
     unsigned parseErrors = 0;
 };
 
-// Reads the text of an HTML page with an HTML5 parser (gumbo), as a browser would: entities
+// Reads the text of an HTML page as a browser would, tolerating any mistake: character references
 // decoded, text in links kept as text, the head, scripts, styles and images left out. Never fails:
 // anything at all gives a document, perhaps without blocks.
 HtmlDocument parseHtml(const std::string& html);

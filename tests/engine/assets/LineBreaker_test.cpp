@@ -1,5 +1,7 @@
 #include "Engine/Assets/LineBreaker.h"
 
+#include "Engine/Assets/Utf8Sequence.h"
+
 #include <gtest/gtest.h>
 
 #include <algorithm>
@@ -56,26 +58,54 @@ INSTANTIATE_TEST_SUITE_P(
         BreakCase{"LatinCommaHangsInAnOverlongWord", "abcdef, gh", 3.0f, {"abc", "def,", "gh"}},
         // ...and an opening bracket moves down with what it opens.
         BreakCase{"OpeningBracketMovesDownInAnOverlongWord", "ab(cd", 3.0f, {"ab", "(cd"}},
-        BreakCase{"Empty", "", 5.0f, {""}}),
+        BreakCase{"Empty", "", 5.0f, {""}},
+        BreakCase{"HyphenAllowsABreakAfterIt", "well-known", 6.0f, {"well-", "known"}},
+        BreakCase{"NumbersStayWhole", "price 1,000.5", 9.0f, {"price", "1,000.5"}},
+        BreakCase{"NoBreakSpaceGlues", "x aa\u00A0bb", 6.0f, {"x", "aa\u00A0bb"}},
+        BreakCase{"ZeroWidthSpaceAllowsABreak", "abc\u200Bdef", 4.0f, {"abc\u200B", "def"}},
+        BreakCase{"LineSeparatorAlwaysEndsTheLine", "ab\u2028cd", 10.0f, {"ab\u2028", "cd"}},
+        BreakCase{"LineSeparatorInALongLine", "ab cd ef\u2028gh", 5.0f, {"ab cd", "ef\u2028", "gh"}},
+        // Japanese: a break between any two characters, but for kinsoku.
+        BreakCase{"JapaneseBetweenCharacters", "あいうえお", 2.0f, {"あい", "うえ", "お"}},
+        BreakCase{"FullStopNeverStartsALine", "あいうえお。", 5.0f, {"あいうえ", "お。"}},
+        BreakCase{"CommaAndClosingBracketNeverStartALine", "「あい」、う", 3.0f, {"「あ", "い」、", "う"}},
+        BreakCase{"SmallKanaNeverStartALine", "ちょっと待って", 2.0f, {"ちょっ", "と", "待っ", "て"}},
+        BreakCase{"LongVowelMarkNeverStartsALine", "ゴーレム", 1.0f, {"ゴー", "レ", "ム"}},
+        BreakCase{"OpeningBracketNeverEndsALine", "あ「いう」", 2.0f, {"あ", "「い", "う」"}},
+        BreakCase{"LatinWordInJapaneseStaysWhole", "値はHP50です", 4.0f, {"値は", "HP50", "です"}},
+        BreakCase{"OverlongLatinWordThenJapanese", "Gloomholdは楽しい", 6.0f, {"Gloomh", "oldは楽し", "い"}},
+        BreakCase{"FullWidthForms", "ＡＢ（Ｃ）", 2.0f, {"ＡＢ", "（Ｃ）"}},
+        // What shows as one character is never split, not even inside a piece too wide for its line.
+        BreakCase{"CombiningMarkStaysWithItsLetter",
+                  "e\u0301e\u0301e\u0301",
+                  1.0f,
+                  {"e\u0301", "e\u0301", "e\u0301"}},
+        BreakCase{"KanaVoicingMarkStaysWithItsKana", "か\u3099か\u3099", 1.0f, {"か\u3099", "か\u3099"}},
+        BreakCase{"VariationSelectorStaysWithItsBase",
+                  "\u2764\uFE0F\u2764\uFE0F",
+                  1.0f,
+                  {"\u2764\uFE0F", "\u2764\uFE0F"}},
+        BreakCase{"JoinedEmojiStayTogether",
+                  "\U0001F468\u200D\U0001F469\u200D\U0001F467x",
+                  1.0f,
+                  {"\U0001F468\u200D\U0001F469\u200D\U0001F467", "x"}},
+        BreakCase{"SkinToneStaysWithItsEmoji",
+                  "\U0001F44D\U0001F3FB\U0001F44D",
+                  1.0f,
+                  {"\U0001F44D\U0001F3FB", "\U0001F44D"}},
+        BreakCase{"FlagHalvesStayTogether",
+                  "\U0001F1EF\U0001F1F5\U0001F1EB\U0001F1F7",
+                  1.0f,
+                  {"\U0001F1EF\U0001F1F5", "\U0001F1EB\U0001F1F7"}},
+        BreakCase{"FlagsBreakAfterAWord",
+                  "ab\U0001F1EF\U0001F1F5\U0001F1EB\U0001F1F7",
+                  3.0f,
+                  {"ab", "\U0001F1EF\U0001F1F5", "\U0001F1EB\U0001F1F7"}}),
     [](const testing::TestParamInfo<BreakCase>& info) { return std::string(info.param.name); });
 
 std::string utf8Of(char32_t c) {
     std::string out;
-    if (c < 0x80) {
-        out += static_cast<char>(c);
-    } else if (c < 0x800) {
-        out += static_cast<char>(0xC0 | (c >> 6));
-        out += static_cast<char>(0x80 | (c & 0x3F));
-    } else if (c < 0x10000) {
-        out += static_cast<char>(0xE0 | (c >> 12));
-        out += static_cast<char>(0x80 | ((c >> 6) & 0x3F));
-        out += static_cast<char>(0x80 | (c & 0x3F));
-    } else {
-        out += static_cast<char>(0xF0 | (c >> 18));
-        out += static_cast<char>(0x80 | ((c >> 12) & 0x3F));
-        out += static_cast<char>(0x80 | ((c >> 6) & 0x3F));
-        out += static_cast<char>(0x80 | (c & 0x3F));
-    }
+    appendUtf8(out, c);
     return out;
 }
 

@@ -7,6 +7,7 @@
 
 #include <algorithm>
 #include <cmath>
+#include <cstdio>
 #include <cstdlib>
 
 namespace engine {
@@ -150,6 +151,19 @@ TEST_F(TextLayoutTest, JapanesePunctuationStaysWhereAReaderExpectsIt) {
     }
 }
 
+// A description sized to 16 full-width characters at 20 points is 320 points wide: a line of exactly
+// that width fits, and one character more does not.
+TEST_F(TextLayoutTest, ALineExactlyAsWideAsTheLimitFits) {
+    const float character = widthOf("力", 20);
+    ASSERT_FLOAT_EQ(character, 20.0f) << "a full-width character is one em";
+    std::string sixteen;
+    for (int i = 0; i < 16; ++i) {
+        sixteen += "力";
+    }
+    EXPECT_EQ(layout(style(20, 320), sixteen).lines.size(), 1u);
+    EXPECT_EQ(layout(style(20, 320), sixteen + "力").lines.size(), 2u);
+}
+
 TEST_F(TextLayoutTest, NewlinesAlwaysBreak) {
     EXPECT_EQ(texts(layout(style(24), "一行目\n二行目")), (std::vector<std::string>{"一行目", "二行目"}));
     EXPECT_EQ(texts(layout(style(24), "a\r\n\nb")), (std::vector<std::string>{"a", "", "b"}));
@@ -249,6 +263,66 @@ TEST_F(TextLayoutTest, AMissingFontGivesOneLogLineAndTheTextAsAnEmptyLine) {
     EXPECT_EQ(TextLayout::instance().render(missing, result, 1.0f), nullptr);
     EXPECT_EQ(capture.countContaining("fonts/none.ttf"), 1);
     EXPECT_EQ(capture.lines.size(), 1u);
+}
+
+// Each is refused before the font reader trusts an offset in it, with one log line however often it
+// is asked for.
+TEST_F(TextLayoutTest, AFileThatIsNotAUsableFontIsRefusedWithOneLogLine) {
+    const std::vector<uint8_t> font = Assets::instance().readBytes(kFont);
+    ASSERT_GT(font.size(), 4096u);
+    const std::vector<uint8_t> emptySfnt = {0, 1, 0, 0, 0, 0, 0, 0, 0, 0, 0, 0};
+    // The font with one table's length in its directory cut to `length` bytes.
+    const auto withTableCut = [&font](const std::string& tag, uint8_t length) {
+        std::vector<uint8_t> bytes = font;
+        const size_t tables = (bytes[4] << 8) | bytes[5];
+        for (size_t record = 12; record < 12 + tables * 16; record += 16) {
+            if (std::equal(tag.begin(), tag.end(), bytes.begin() + static_cast<long>(record))) {
+                std::fill(bytes.begin() + static_cast<long>(record) + 12,
+                          bytes.begin() + static_cast<long>(record) + 15, 0);
+                bytes[record + 15] = length;
+            }
+        }
+        return bytes;
+    };
+    struct Case {
+        const char* name;
+        std::vector<uint8_t> bytes;
+    };
+    const std::string words = "this is not a font, only words in a file";
+    const Case cases[] = {
+        {"empty.ttf", {}},
+        {"words.ttf", std::vector<uint8_t>(words.begin(), words.end())},
+        {"png.ttf", Assets::instance().readBytes(test::fixturePath("sheet") + "/Tiles.png")},
+        {"header-only.ttf", std::vector<uint8_t>(font.begin(), font.begin() + 20)},
+        {"cut-short.ttf", std::vector<uint8_t>(font.begin(), font.begin() + 4096)},
+        {"no-tables.ttf", emptySfnt},
+        {"short-head.ttf", withTableCut("head", 10)},
+        {"short-cmap.ttf", withTableCut("cmap", 12)},
+    };
+    test::TemporaryFolder folder;
+    for (const Case& c : cases) {
+        SCOPED_TRACE(c.name);
+        const std::string path = folder / c.name;
+        std::FILE* file = std::fopen(path.c_str(), "wb");
+        ASSERT_NE(file, nullptr);
+        if (!c.bytes.empty()) {
+            std::fwrite(c.bytes.data(), 1, c.bytes.size(), file);
+        }
+        std::fclose(file);
+
+        LogCapture capture;
+        TextStyle broken = style(24, 100);
+        broken.fontFile = path;
+        TextLayoutResult result;
+        EXPECT_FALSE(TextLayout::instance().layout(broken, "HP", result));
+        EXPECT_FALSE(TextLayout::instance().layout(broken, "MP", result));
+        ASSERT_EQ(result.lines.size(), 1u);
+        EXPECT_EQ(result.lines[0].text, "MP");
+        EXPECT_EQ(TextLayout::instance().render(broken, result, 2.0f), nullptr);
+        EXPECT_EQ(TextLayout::instance().estimateLineCount(broken, "one\ntwo"), 2);
+        EXPECT_EQ(capture.countContaining(c.name), 1);
+        EXPECT_EQ(capture.lines.size(), 1u);
+    }
 }
 
 TEST_F(TextLayoutTest, BadSizesAndBytesAreRepairedWithALogLine) {

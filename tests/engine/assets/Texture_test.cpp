@@ -6,6 +6,7 @@
 #include <gtest/gtest.h>
 
 #include <array>
+#include <cstdio>
 
 namespace engine {
 namespace {
@@ -69,6 +70,40 @@ TEST_F(TextureTest, AFileIsDecodedAsTheFormatItsHeaderNames) {
     EXPECT_EQ(capture.countContaining("cannot decode"), 1);
     ASSERT_TRUE(Texture::createFromFile("Photo.jpg")->loadPixels(rgba));
     EXPECT_EQ(rgba.size(), 5u * 3u * 4u);
+}
+
+// Headers intact, image data cut off: the size is known, the pixels are refused with one log line.
+TEST_F(TextureTest, AFileCutShortIsRefusedWhenDecoded) {
+    const std::vector<uint8_t> photo = Assets::instance().readBytes("Photo.jpg");
+    const std::vector<uint8_t> tiles = Assets::instance().readBytes("Tiles.png");
+    ASSERT_GT(photo.size(), 200u);
+    ASSERT_GT(tiles.size(), 60u);
+    struct Case {
+        const char* name;
+        std::vector<uint8_t> bytes;
+    };
+    const Case cases[] = {
+        {"half.jpg", std::vector<uint8_t>(photo.begin(), photo.begin() + photo.size() / 2)},
+        {"no-end.jpg", std::vector<uint8_t>(photo.begin(), photo.end() - 2)},
+        {"half.png", std::vector<uint8_t>(tiles.begin(), tiles.begin() + tiles.size() / 2)},
+        {"no-end.png", std::vector<uint8_t>(tiles.begin(), tiles.end() - 12)},
+    };
+    test::TemporaryFolder folder;
+    for (const Case& c : cases) {
+        SCOPED_TRACE(c.name);
+        const std::string path = folder / c.name;
+        std::FILE* file = std::fopen(path.c_str(), "wb");
+        ASSERT_NE(file, nullptr);
+        std::fwrite(c.bytes.data(), 1, c.bytes.size(), file);
+        std::fclose(file);
+        Texture* texture = Texture::createFromFile(path);
+        ASSERT_NE(texture, nullptr);
+        LogCapture capture;
+        std::vector<uint8_t> rgba;
+        EXPECT_FALSE(texture->loadPixels(rgba));
+        EXPECT_EQ(capture.countContaining("cannot decode"), 1);
+        EXPECT_EQ(capture.lines.size(), 1u);
+    }
 }
 
 TEST_F(TextureTest, DecodesToStraightAlphaRgbaTopRowFirst) {

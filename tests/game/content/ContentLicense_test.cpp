@@ -14,7 +14,7 @@ TEST(ContentLicense, NamesTheGameFirstAndThenEveryComponentItShipsOrLinks) {
     EXPECT_LT(ownNotice, page.find("<h3>")) << "the game's own notice comes first";
     for (const char* component :
          {"SDL2", "SDL2_image", "SDL2_ttf", "SDL2_mixer", "yaml-cpp", "RapidJSON", "pugixml", "libuuid",
-          "FreeType", "libunibreak", "Gumbo", "HarfBuzz", "libpng", "zlib", "mpg123", "M PLUS"}) {
+          "FreeType", "libunibreak", "Gumbo", "HarfBuzz", "libpng", "zlib", "stb", "mpg123", "M PLUS"}) {
         EXPECT_NE(page.find(std::string("<h3>") + component), std::string::npos)
             << component << " has no licence";
     }

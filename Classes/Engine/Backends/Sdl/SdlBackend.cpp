@@ -1,9 +1,9 @@
 #include "Engine/Backends/Sdl/SdlBackend.h"
 
+#include "Engine/Assets/ImageDecoder.h"
 #include "Engine/Core/Log.h"
 
 #include <SDL.h>
-#include <SDL_image.h>
 
 #include <algorithm>
 #include <cmath>
@@ -118,9 +118,14 @@ bool SdlBackend::openWindow(const SdlWindowOptions& options, bool openGlEs) {
 }
 
 void SdlBackend::setIcon(const std::string& file) {
-    SDL_Surface* icon = IMG_Load(file.c_str());
+    DecodedImage image;
+    std::string error;
+    SDL_Surface* icon = decodeImageFile(file, image, error)
+                            ? SDL_CreateRGBSurfaceWithFormatFrom(image.rgba.data(), image.width, image.height,
+                                                                 32, image.width * 4, SDL_PIXELFORMAT_RGBA32)
+                            : nullptr;
     if (!icon) {
-        log("Window: no icon from \"%s\" (%s)", file.c_str(), IMG_GetError());
+        log("Window: no icon from \"%s\" (%s)", file.c_str(), error.empty() ? SDL_GetError() : error.c_str());
         return;
     }
     SDL_SetWindowIcon(window_, icon);
