@@ -9,6 +9,7 @@
 #include "Game/Save/RunSaveKeeper.h"
 #include "Game/Scene/TitleScene.h"
 #include "Game/Widget/WInGameHeader.h"
+#include "Game/Widget/WMoveFloorView.h"
 #include "integration/JsonDifference.h"
 #include "integration/RunSaveWorld.h"
 
@@ -139,7 +140,7 @@ TEST_F(RunSaveResumeTest, AResumedRunPlayedOnWithTheSameStepsEndsWhereTheUninter
     EXPECT_GT(uninterrupted["run"]["turn"].GetInt(), kSteps / 2);
 }
 
-TEST_F(RunSaveResumeTest, TheHeaderShowsTheResumedFloorAndPlayer) {
+TEST_F(RunSaveResumeTest, TheResumedFloorIsShownByTheTransitionAndTheHeader) {
     enterDungeon();
     manager()->NextFloor(); // as the floor transition does once the screen is dark
     clearEnemies();
@@ -150,7 +151,14 @@ TEST_F(RunSaveResumeTest, TheHeaderShowsTheResumedFloorAndPlayer) {
     ASSERT_EQ(manager()->GetTurnNumber(), 2);
     const std::string hitPoints = std::to_string(static_cast<int>(player()->GetParameterValue("HP"))) + "/" +
                                   std::to_string(static_cast<int>(player()->GetParameterValue("MaxHP")));
-    resumedAfterKill();
+    RunSaveKeeper::Running()->Flush();
+    restartToTitle();
+    tap(centre());
+    ASSERT_TRUE(stepUntil([this]() { return onScreen<WMoveFloorView>() != nullptr; }, 3.0));
+    const std::string shownFloor = onScreen<WMoveFloorView>()->getFloorLabel()->getString();
+    EXPECT_NE(shownFloor.find('2'), std::string::npos)
+        << "the transition names the saved floor: " << shownFloor;
+    ASSERT_TRUE(waitForPlay());
     const WInGameHeader* header = onScreen<WInGameHeader>();
     ASSERT_NE(header, nullptr);
     EXPECT_EQ(header->getFloorLabel()->getString(), "2F");
