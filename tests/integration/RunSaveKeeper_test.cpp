@@ -102,6 +102,20 @@ TEST_F(RunSaveKeeperTest, EveryEndingDeletesTheSaveAndTheTitleThenOffersANewGame
     }
 }
 
+TEST_F(RunSaveKeeperTest, TheBlowThatKillsThePlayerDeletesTheSaveBeforeTheTurnEnds) {
+    enterDungeon();
+    clearEnemies();
+    std::vector<double> writes;
+    stepWatchingWrites(writes);
+    ASSERT_TRUE(RunSave::Exists());
+    player()->Damage(1);
+    EXPECT_TRUE(RunSave::Exists()) << "a blow the player lives through changes nothing";
+    player()->Damage(100000);
+    EXPECT_FALSE(RunSave::Exists()) << "a kill of the program now cannot bring the run back";
+    restartToTitle();
+    EXPECT_FALSE(running<TitleScene>()->offersSavedRun());
+}
+
 // Whatever lies in the file, the title either offers the run or sets the file aside with one line
 // and offers a new game.
 TEST_F(RunSaveKeeperTest, TheTitleContinuesAGoodSaveAndSetsAsideOneItCannotUse) {

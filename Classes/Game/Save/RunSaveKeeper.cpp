@@ -3,6 +3,7 @@
 #include "Engine/Core/Log.h"
 #include "Engine/Runtime/Runtime.h"
 #include "Game/GameFunctions.h"
+#include "Game/Object/Actor.h"
 #include "Game/Object/GameManager.h"
 
 namespace {
@@ -23,6 +24,8 @@ bool RunSaveKeeper::init(GameManager* manager) {
     m_manager = manager;
     m_subscriptions += manager->TurnSettledEvent.Subscribe([this]() { onTurnSettled(); });
     m_subscriptions += manager->FloorChangedEvent.Subscribe([this](int) { onFloorChanged(); });
+    m_subscriptions += manager->ActorParameterChangedEvent.Subscribe(
+        [this](int index, const std::string& name, float, float) { onParameterChanged(index, name); });
     return true;
 }
 
@@ -49,6 +52,15 @@ void RunSaveKeeper::onTurnSettled() {
 void RunSaveKeeper::onFloorChanged() {
     capture();
     write();
+}
+
+// The blow that kills the player ends the run at once, before the turn end shows it: a program
+// killed in between must not bring back the turn before the death.
+void RunSaveKeeper::onParameterChanged(int index, const std::string& name) {
+    const Actor* player = IsPlayerIndex(index) && name == "HP" ? m_manager->GetActor(index) : nullptr;
+    if (player && player->IsDead()) {
+        EndRun();
+    }
 }
 
 void RunSaveKeeper::write() {

@@ -37,6 +37,7 @@ private:
     void capture();
     void onTurnSettled();
     void onFloorChanged();
+    void onParameterChanged(int index, const std::string& name);
     void write();
 
     GameManager* m_manager = nullptr; // a sibling in the scene; outlives the keeper's subscriptions
@@ -45,5 +46,5 @@ private:
     bool m_ended = false;
     double m_lastWrite = -kWriteInterval;
     std::string m_failure;          // of the last write, when it failed
-    TSubscriptions m_subscriptions; // the game manager's turn ends and floor changes
+    TSubscriptions m_subscriptions; // the game manager's turn ends, floor changes and numbers
 };
