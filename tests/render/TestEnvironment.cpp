@@ -1,6 +1,7 @@
 #include <gtest/gtest.h>
 
 #include <cstdlib>
+#include <filesystem>
 #include <string>
 
 namespace {
@@ -16,9 +17,19 @@ public:
         // never in the player's.
         std::string folder = "/tmp/gloomhold_render_tests_XXXXXX";
         if (mkdtemp(folder.data())) {
+            m_dataFolder = folder;
             setenv("GLOOMHOLD_DATA_DIR", folder.c_str(), 1);
         }
     }
+    void TearDown() override {
+        if (!m_dataFolder.empty()) {
+            std::error_code ignored;
+            std::filesystem::remove_all(m_dataFolder, ignored);
+        }
+    }
+
+private:
+    std::string m_dataFolder;
 };
 
 const auto* const kRegistered = ::testing::AddGlobalTestEnvironment(new DriverDefaults);
