@@ -12,11 +12,10 @@
 //    floor generated and drawn (on the no-op GL, so that textures are decoded and uploaded).
 //    Target: median <= 50 ms.
 #include "BenchmarkRun.h"
-#include "GlNoop.h"
+#include "DungeonWorld.h"
 
 #include "Engine/Assets/Assets.h"
 #include "Engine/Assets/SpriteFrame.h"
-#include "Engine/Assets/TextureCache.h"
 #include "Engine/Backends/Gl/GlRenderer.h"
 #include "Engine/Input/KeyDispatcher.h"
 #include "Engine/Runtime/Runtime.h"
@@ -42,137 +41,25 @@
 
 namespace {
 
+using bench::kFrame;
+
 constexpr double kFrameTargetMs = 0.5;
 constexpr int kDrawCallTarget = 8;
 constexpr double kEnterTargetMs = 50.0;
 constexpr double kInputTargetUs = 5.0;
-constexpr double kFrame = 1.0 / 30.0;
 constexpr int kEnemies = 10;
 constexpr int kItems = 10;
-constexpr uint32_t kSeed = 7;
 // The footer's log keeps a line for two seconds; three new ones arrive this often.
 constexpr int kFramesBetweenLogLines = 30;
-
-double millisecondsSince(std::chrono::steady_clock::time_point begin) {
-    return std::chrono::duration<double, std::milli>(std::chrono::steady_clock::now() - begin).count();
-}
-
-// Settings in a throw-away folder, the shipped files, every draw seeded.
-class DungeonWorld {
-public:
-    explicit DungeonWorld(std::unique_ptr<engine::Backend> backend) {
-        std::string folder =
-            (std::filesystem::temp_directory_path() / "gloomhold-bench-ingame-XXXXXX").string();
-        if (mkdtemp(folder.data())) {
-            m_settings = folder;
-        }
-        engine::Runtime& runtime = engine::Runtime::instance();
-        runtime.reset();
-        runtime.setBackend(std::move(backend));
-        runtime.setFrameInterval(kFrame);
-        engine::Assets::instance().setSearchPaths({GLOOMHOLD_RESOURCES});
-        engine::KeyValueStore::instance().setStorageFolder(m_settings);
-        Config::Initialize();
-        SeedAllRandom(kSeed);
-    }
-    ~DungeonWorld() {
-        engine::Runtime::instance().reset();
-        GameInstance::DestroyInstance();
-        engine::SpriteFrameCache::instance().removeSpriteFrames();
-        engine::KeyValueStore::instance().setStorageFolder("");
-        if (!m_settings.empty()) {
-            std::filesystem::remove_all(m_settings);
-        }
-    }
-    DungeonWorld(const DungeonWorld&) = delete;
-    DungeonWorld& operator=(const DungeonWorld&) = delete;
-
-    bool ready() const { return !m_settings.empty(); }
-
-    static InGameScene* dungeon() {
-        engine::Scene* scene = engine::Runtime::instance().getRunningScene();
-        for (engine::Node* child : scene ? scene->getChildren() : std::vector<engine::Node*>()) {
-            if (auto* found = dynamic_cast<InGameScene*>(child)) {
-                return found;
-            }
-        }
-        return nullptr;
-    }
-    static bool floorBuilt() {
-        const InGameScene* scene = dungeon();
-        std::vector<Actor*> actors;
-        if (scene && scene->getGameManager()) {
-            scene->getGameManager()->GetAllActor(actors);
-        }
-        return !actors.empty() && actors.front() && actors.front()->getParent();
-    }
-    static bool transitionShown() {
-        for (engine::Node* child : dungeon()->getChildren()) {
-            if (dynamic_cast<WMoveFloorView*>(child)) {
-                return true;
-            }
-        }
-        return false;
-    }
-
-    // The scene from its creation to the first frame of its first floor.
-    static void enter() {
-        engine::Runtime& runtime = engine::Runtime::instance();
-        runtime.replaceScene(InGameScene::createScene());
-        for (int frame = 0; frame < 10 && !floorBuilt(); ++frame) {
-            runtime.step(kFrame);
-        }
-        runtime.step(kFrame);
-    }
-
-    // The first floor, played to the end of its transition and filled to the benchmark's counts.
-    bool populate() {
-        engine::Runtime::instance().runWithScene(engine::Scene::create());
-        enter();
-        for (int frame = 0; frame < 400 && transitionShown(); ++frame) {
-            engine::Runtime::instance().step(kFrame);
-        }
-        GameManager* manager = dungeon()->getGameManager();
-        Map* map = manager->GetMapInstance();
-        std::vector<Actor*> actors;
-        manager->GetAllActor(actors);
-        for (size_t enemies = actors.size() - 1; enemies < kEnemies; ++enemies) {
-            map->spawnEnemy(nullptr);
-        }
-        for (size_t items = map->getItems().size(); items < kItems; ++items) {
-            map->dropItem(Map::kAnyRoomCell, "");
-        }
-        manager->GetAllActor(actors);
-        return !transitionShown() && actors.size() >= kEnemies + 1 && map->getItems().size() >= kItems;
-    }
-
-    static void logThreeLines() {
-        GameManager* manager = dungeon()->getGameManager();
-        for (const char* item : {"ポーション", "ダーツ", "短剣"}) {
-            manager->LogMessage("3", {{"<ItemName>", item}});
-        }
-    }
-
-private:
-    std::string m_settings;
-};
 
 std::vector<double> g_frameMs;
 int g_drawCalls = -1;
 int g_quads = 0;
 std::vector<double> g_enterMs;
 
-std::unique_ptr<engine::Backend> noopGlBackend() {
-    std::unique_ptr<engine::GlRenderer> renderer = engine::GlRenderer::create(&engine::bench::loadNoopGl);
-    if (!renderer) {
-        return nullptr;
-    }
-    return std::make_unique<engine::bench::NoopGlBackend>(std::move(renderer), engine::Size(640, 960));
-}
-
 void BM_DungeonFrameHeadless(benchmark::State& state) {
-    DungeonWorld world(nullptr);
-    if (!world.ready() || !world.populate()) {
+    bench::DungeonWorld world(nullptr);
+    if (!world.ready() || !world.populate(kEnemies, kItems)) {
         state.SkipWithError("the dungeon could not be set up");
         return;
     }
@@ -180,11 +67,11 @@ void BM_DungeonFrameHeadless(benchmark::State& state) {
     int frame = 0;
     for (auto _ : state) {
         if (frame++ % kFramesBetweenLogLines == 0) {
-            DungeonWorld::logThreeLines();
+            bench::DungeonWorld::logThreeLines();
         }
         const auto begin = std::chrono::steady_clock::now();
         runtime.step(kFrame);
-        g_frameMs.push_back(millisecondsSince(begin));
+        g_frameMs.push_back(bench::millisecondsSince(begin));
     }
 }
 BENCHMARK(BM_DungeonFrameHeadless)->Unit(benchmark::kMicrosecond)->MinTime(2.0);
@@ -192,8 +79,8 @@ BENCHMARK(BM_DungeonFrameHeadless)->Unit(benchmark::kMicrosecond)->MinTime(2.0);
 std::vector<double> g_inputUs;
 
 void BM_DungeonInput(benchmark::State& state) {
-    DungeonWorld world(nullptr);
-    if (!world.ready() || !world.populate()) {
+    bench::DungeonWorld world(nullptr);
+    if (!world.ready() || !world.populate(kEnemies, kItems)) {
         state.SkipWithError("the dungeon could not be set up");
         return;
     }
@@ -213,24 +100,24 @@ void BM_DungeonInput(benchmark::State& state) {
         keys.released(turn.key);
         keys.stickMoved(engine::ScreenPoint(0.3f, 0.0f), root);
         keys.stickMoved(engine::ScreenPoint(), root);
-        g_inputUs.push_back(millisecondsSince(begin) * 1000.0);
+        g_inputUs.push_back(bench::millisecondsSince(begin) * 1000.0);
         runtime.step(kFrame);
     }
 }
 BENCHMARK(BM_DungeonInput)->Unit(benchmark::kMicrosecond)->MinTime(1.0);
 
 void BM_DungeonFrameDrawCalls(benchmark::State& state) {
-    std::unique_ptr<engine::Backend> backend = noopGlBackend();
+    std::unique_ptr<engine::Backend> backend = bench::noopGlBackend();
     if (!backend) {
         state.SkipWithError("the renderer does not start on the no-op GL");
         return;
     }
-    DungeonWorld world(std::move(backend));
-    if (!world.ready() || !world.populate()) {
+    bench::DungeonWorld world(std::move(backend));
+    if (!world.ready() || !world.populate(kEnemies, kItems)) {
         state.SkipWithError("the dungeon could not be set up");
         return;
     }
-    DungeonWorld::logThreeLines();
+    bench::DungeonWorld::logThreeLines();
     engine::Runtime& runtime = engine::Runtime::instance();
     for (auto _ : state) {
         runtime.step(kFrame);
@@ -241,25 +128,22 @@ void BM_DungeonFrameDrawCalls(benchmark::State& state) {
 BENCHMARK(BM_DungeonFrameDrawCalls)->Unit(benchmark::kMicrosecond)->Iterations(30);
 
 void BM_EnterDungeon(benchmark::State& state) {
-    std::unique_ptr<engine::Backend> backend = noopGlBackend();
+    std::unique_ptr<engine::Backend> backend = bench::noopGlBackend();
     if (!backend) {
         state.SkipWithError("the renderer does not start on the no-op GL");
         return;
     }
-    DungeonWorld world(std::move(backend));
+    bench::DungeonWorld world(std::move(backend));
     engine::Runtime& runtime = engine::Runtime::instance();
     runtime.runWithScene(engine::Scene::create());
     for (auto _ : state) {
-        // As after the title: nothing of the dungeon is loaded yet.
-        GameInstance::DestroyInstance();
-        engine::SpriteFrameCache::instance().removeSpriteFrames();
-        engine::TextureCache::instance().removeAll();
+        bench::DungeonWorld::forgetLoadedFiles();
         runtime.replaceScene(engine::Scene::create());
         runtime.step(kFrame);
         const auto begin = std::chrono::steady_clock::now();
-        DungeonWorld::enter();
-        g_enterMs.push_back(millisecondsSince(begin));
-        if (!DungeonWorld::floorBuilt()) {
+        bench::DungeonWorld::enter();
+        g_enterMs.push_back(bench::millisecondsSince(begin));
+        if (!bench::DungeonWorld::floorBuilt()) {
             state.SkipWithError("the first floor was not built");
             return;
         }

@@ -21,6 +21,7 @@ seeds() {
     image_loading) echo "$res/Texture/*.png $res/Texture/SpriteSheet/ItemIcons.png $fix/render/*.png $fix/engine/sheet/*.png" ;;
     input_script) echo "$fix/render/*.txt $fix/game/*/*.txt" ;;
     recording) echo "$fix/recordings/*.txt" ;;
+    run_save) echo "$fix/game/save/*.json" ;;
     text_layout) echo "$res/DataList/LogFormat.csv $res/DataList/ItemData.csv" ;;
   esac
 }

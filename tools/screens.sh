@@ -74,10 +74,11 @@ to_pixels() {
   ' "$1"
 }
 
-# shot NAME SEED FRAMES [SCRIPT [RESOURCES]]: docs/screens/NAME_phone.png and NAME_tablet.png, the
-# last of FRAMES frames of a run from SEED playing SCRIPT (tools/screens/SCRIPT.txt).
+# shot NAME SEED FRAMES [SCRIPT [RESOURCES [DATA]]]: docs/screens/NAME_phone.png and NAME_tablet.png,
+# the last of FRAMES frames of a run from SEED playing SCRIPT (tools/screens/SCRIPT.txt), with the
+# data folder DATA (settings, a saved run) when one is given, else an empty one.
 shot() {
-  local name=$1 seed=$2 frames=$3 script=${4:-} resources=${5:-}
+  local name=$1 seed=$2 frames=$3 script=${4:-} resources=${5:-} data=${6:-}
   local shape size input
   for shape in phone:540x960 tablet:768x1024; do
     size=${shape#*:}
@@ -92,6 +93,9 @@ shot() {
     fi
     # Settings as a new player has them: walking speed and map brightness at their defaults.
     rm -rf "$work/data"
+    if [ -n "$data" ]; then
+      cp -r "$data" "$work/data"
+    fi
     if ! GLOOMHOLD_DATA_DIR="$work/data" "$program" "${args[@]}" >"$work/log" 2>&1; then
       cat "$work/log" >&2
       echo "screens.sh: $name at $size failed" >&2
@@ -103,6 +107,12 @@ shot() {
 
 shot splash 1 30
 shot title 1 62 title
+# A run played into the dungeon and closed there: the title then offers to go on with it.
+to_pixels "$scripts/dungeon.txt" 540 960 >"$work/dungeon-run.txt"
+GLOOMHOLD_DATA_DIR="$work/left-run" "$program" --seed 13 --headless --frames 444 \
+  --input "$work/dungeon-run.txt" >"$work/log" 2>&1 || { cat "$work/log" >&2; exit 1; }
+test -f "$work/left-run/save.json" || { echo "screens.sh: the dungeon run left no save" >&2; exit 1; }
+shot continue_title 1 62 title "" "$work/left-run"
 shot dungeon_floor 13 444 dungeon
 shot map_view 13 345 map_view
 shot floor_transition 2 420 stairs

@@ -2,24 +2,22 @@
 
 #include <limits>
 
-namespace {
+#include <sstream>
 
-std::mt19937& generator() {
+std::mt19937& GetRandomGenerator() {
     static std::mt19937 engine = CreateRandomGenerator();
     return engine;
 }
-
-} // namespace
 
 float GetRandom() {
     // 24 bits fit a float's mantissa exactly, so the largest draw is 1 - 2^-24, never 1.0.
     constexpr uint32_t kMask = 0x00FFFFFFu;
     constexpr float kScale = 16777216.0f;
-    return static_cast<float>(generator()() & kMask) / kScale;
+    return static_cast<float>(GetRandomGenerator()() & kMask) / kScale;
 }
 
 void ReseedRandom(uint32_t seed) {
-    generator().seed(seed);
+    GetRandomGenerator().seed(seed);
 }
 
 std::mt19937 CreateRandomGenerator() {
@@ -43,4 +41,25 @@ int UniformInteger(std::mt19937& generator, int first, int last) {
         draw = generator();
     }
     return static_cast<int>(static_cast<int64_t>(first) + static_cast<int64_t>(draw % span));
+}
+
+std::string WriteRandomState(const std::mt19937& generator) {
+    std::ostringstream text;
+    text << generator;
+    return text.str();
+}
+
+bool ReadRandomState(std::mt19937& generator, const std::string& text) {
+    std::istringstream input(text);
+    std::mt19937 read;
+    input >> read;
+    if (input.fail()) {
+        return false;
+    }
+    input >> std::ws;
+    if (!input.eof()) {
+        return false;
+    }
+    generator = read;
+    return true;
 }

@@ -58,3 +58,25 @@ TEST(RandomTest, UniformIntegersFollowTheGeneratorsOutputExactly) {
         ASSERT_EQ(UniformInteger(generator, 0, 9), static_cast<int>(expected() % 10)) << i;
     }
 }
+
+TEST(RandomTest, AGeneratorsStateWrittenAndReadBackDrawsOnTheSame) {
+    std::mt19937 original(99u);
+    original.discard(1234);
+    std::mt19937 restored(1u);
+    ASSERT_TRUE(ReadRandomState(restored, WriteRandomState(original)));
+    for (int draw = 0; draw < 1000; ++draw) {
+        ASSERT_EQ(restored(), original()) << "draw " << draw;
+    }
+}
+
+TEST(RandomTest, TextThatIsNoStateLeavesTheGeneratorAsItWas) {
+    std::mt19937 whole(5u);
+    const std::string state = WriteRandomState(whole);
+    for (const std::string& text : {std::string(), std::string("1 2 3"), std::string("no numbers"),
+                                    state.substr(0, state.size() / 2), state + " 17", state + " x"}) {
+        std::mt19937 generator(42u);
+        const std::mt19937 before = generator;
+        EXPECT_FALSE(ReadRandomState(generator, text)) << text.substr(0, 20);
+        EXPECT_TRUE(generator == before);
+    }
+}

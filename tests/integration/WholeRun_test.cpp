@@ -2,6 +2,7 @@
 #include "Game/GameFunctions.h"
 #include "Game/Object/Map.h"
 #include "Game/RandomSeed.h"
+#include "Game/Save/RunSave.h"
 #include "Game/Scene/GameApplication.h"
 #include "Game/Scene/SplashScene.h"
 #include "Game/Scene/TitleScene.h"
@@ -241,6 +242,7 @@ TEST_F(WholeRunTest, TwoRunsWithTheSameSeedAndTouchesEndInTheSameState) {
         }
     };
     const auto play = [this]() {
+        RunSave::Delete(); // the first run left its save; each begins as a new game
         SeedAllRandom(kSeed);
         enterDungeon();
         for (int step = 0; step < 6; ++step) {

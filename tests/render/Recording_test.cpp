@@ -5,6 +5,7 @@
 
 #include "Engine/Assets/Assets.h"
 #include "Game/RandomSeed.h"
+#include "Game/Save/RunSave.h"
 #include "Game/Scene/GameApplication.h"
 
 #include <gtest/gtest.h>
@@ -130,6 +131,8 @@ TEST(Recording, AReplayedAutoplayRunReachesTheSameState) {
     const Recording recording = readRecording(path, GLOOMHOLD_VERSION);
     ASSERT_TRUE(recording.ok()) << recording.error;
     EXPECT_GT(recording.events.size(), 20u);
+    // The recorded run was left mid-way and saved; its recording begins with a new game.
+    RunSave::Delete();
     DesktopOptions replay;
     replay.headless = true;
     replay.replayFile = path;

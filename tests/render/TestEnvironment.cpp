@@ -1,6 +1,8 @@
 #include <gtest/gtest.h>
 
 #include <cstdlib>
+#include <filesystem>
+#include <string>
 
 namespace {
 
@@ -11,7 +13,23 @@ public:
     void SetUp() override {
         setenv("SDL_VIDEODRIVER", "offscreen", 0);
         setenv("SDL_AUDIODRIVER", "dummy", 0);
+        // The program's runs keep their settings and their saved run in a folder of this process,
+        // never in the player's.
+        std::string folder = "/tmp/gloomhold_render_tests_XXXXXX";
+        if (mkdtemp(folder.data())) {
+            m_dataFolder = folder;
+            setenv("GLOOMHOLD_DATA_DIR", folder.c_str(), 1);
+        }
     }
+    void TearDown() override {
+        if (!m_dataFolder.empty()) {
+            std::error_code ignored;
+            std::filesystem::remove_all(m_dataFolder, ignored);
+        }
+    }
+
+private:
+    std::string m_dataFolder;
 };
 
 const auto* const kRegistered = ::testing::AddGlobalTestEnvironment(new DriverDefaults);

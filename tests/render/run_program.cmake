@@ -1,5 +1,9 @@
 # Runs the gloomhold program once and checks how it ended:
-#   cmake -DPROGRAM=... -DARGS="a;b" -DEXPECT=0 [-DPNG=file -DPNG_SIZE=WxH] -P run_program.cmake
+#   cmake -DPROGRAM=... -DARGS="a;b" -DEXPECT=0 [-DPNG=file -DPNG_SIZE=WxH] [-DDATA=folder] -P run_program.cmake
+# DATA, the run's data folder, is emptied first: every run starts without settings or a saved run.
+if(DATA)
+  file(REMOVE_RECURSE "${DATA}")
+endif()
 if(PNG)
   file(REMOVE "${PNG}")
 endif()

@@ -1,6 +1,9 @@
 #pragma once
 
+#include <rapidjson/memorystream.h>
 #include <rapidjson/reader.h>
+
+#include <string_view>
 
 namespace engine {
 
@@ -50,6 +53,30 @@ private:
 
     Handler& handler_;
     int depth_ = 0;
+    bool tooDeep_ = false;
+};
+
+// Fills a document through the depth limit, from a stream bounded by the text's length (a character
+// cut off at the end must not read past it): `document.Populate(parse)`.
+template <unsigned ParseFlags = rapidjson::kParseDefaultFlags> class LimitedJsonParse {
+public:
+    explicit LimitedJsonParse(std::string_view text) : text_(text) {}
+
+    template <typename Document> bool operator()(Document& document) {
+        JsonDepthLimit<Document> limited(document);
+        rapidjson::MemoryStream stream(text_.data(), text_.size());
+        rapidjson::Reader reader;
+        result_ = reader.Parse<ParseFlags>(stream, limited);
+        tooDeep_ = limited.tooDeep();
+        return !result_.IsError();
+    }
+    bool tooDeep() const { return tooDeep_; }
+    rapidjson::ParseErrorCode error() const { return result_.Code(); }
+    size_t offset() const { return result_.Offset(); }
+
+private:
+    std::string_view text_;
+    rapidjson::ParseResult result_;
     bool tooDeep_ = false;
 };
 

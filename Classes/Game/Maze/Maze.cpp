@@ -27,11 +27,6 @@ int clampedSize(int requested, int minimum, const char* what) {
     return minimum;
 }
 
-std::mt19937& mazeRandom() {
-    static std::mt19937 generator = CreateRandomGenerator();
-    return generator;
-}
-
 int offsetDistance(const Maze::Vec2& a, const Maze::Vec2& b) {
     return std::abs(a.x - b.x) + std::abs(a.y - b.y);
 }
@@ -80,12 +75,17 @@ void Maze::initMap() {
     m_roomCounter = 3;
 }
 
+std::mt19937& Maze::MazeRandomGenerator() {
+    static std::mt19937 generator = CreateRandomGenerator();
+    return generator;
+}
+
 void Maze::ReseedMazeRandom(uint32_t seed) {
-    mazeRandom().seed(seed);
+    MazeRandomGenerator().seed(seed);
 }
 
 int Maze::genRandom(int first, int last) {
-    return UniformInteger(mazeRandom(), first, last);
+    return UniformInteger(MazeRandomGenerator(), first, last);
 }
 
 bool Maze::drawRoomSeed(Vec2& seed, int firstColumn, int firstRow, int lastColumn, int lastRow) {

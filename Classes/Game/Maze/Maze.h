@@ -3,6 +3,7 @@
 #include "Game/Maze/MazeInitialData.h"
 
 #include <cstdint>
+#include <random>
 #include <vector>
 
 // Generates the layout of a dungeon floor on a grid of hexagonal cells in offset layout: every column
@@ -48,6 +49,8 @@ public:
 
     // Restarts the generator every maze draws from; a reproducible run does, the game otherwise never.
     static void ReseedMazeRandom(uint32_t seed);
+    // That generator, for a saved run to carry its state over.
+    static std::mt19937& MazeRandomGenerator();
 
 protected:
     // The steps of createMap, reachable by the tests through a subclass.

@@ -28,7 +28,7 @@
 //
 // The actor's sources split by concern: Actor.cpp (creation, placement, components), ActorCombat.cpp
 // (blows and death), ActorStatusIcons.cpp, ActorActions.cpp (energy and actions), ActorItems.cpp
-// (inventory changes, equipment and the item actions).
+// (inventory changes, equipment and the item actions), ActorSave.cpp.
 class Actor : public engine::Node {
 public:
     using eParamOperator = ActorParameters::eParamOperator;
@@ -186,6 +186,14 @@ public:
     const ActorStatusEffects& StatusEffects() const { return m_statusEffects; }
     ActorInventory& Inventory() { return m_inventory; }
     const ActorInventory& Inventory() const { return m_inventory; }
+
+    // --- Saved run (ActorSave.cpp) ---
+    // The character, cell, facing and energy, each part by itself and what the behaviour
+    // remembers, as one object.
+    void WriteSave(SaveWriter& writer) const;
+    // Into an actor just made of the saved character and standing on its saved cell: everything
+    // else back, each part checking its own fields.
+    void ReadSave(const SaveValue& saved, const std::string& where, const ActorInventory::ItemClaim& claim);
 
 protected:
     ~Actor() override;

@@ -1,5 +1,6 @@
 #pragma once
 
+#include "Game/Save/SaveFields.h"
 #include "Game/tUUID.h"
 
 #include <functional>
@@ -48,6 +49,15 @@ public:
     void PutOn(const tUUID& item);
     bool TakeOff(const tUUID& item);
     const std::vector<tUUID>& Equipped() const { return m_state.equipped; }
+
+    // --- Saved run (ActorInventorySave.cpp) ---
+    // The occupied slots in order, then the worn items in the order they were put on.
+    void WriteSave(SaveWriter& writer) const;
+    // Whether a saved item may go into these slots: it is a live item and nobody holds it yet.
+    using ItemClaim = std::function<bool(const tUUID& item, const std::string& where)>;
+    // Into slots of the size they have now: items the claim refuses, and those beyond the last
+    // slot, are left out; a worn item must be held and the only one of its type. A line each.
+    void ReadSave(const SaveValue& saved, const std::string& where, const ItemClaim& claim);
 
 private:
     ItemTypeLookup m_itemType;

@@ -1,6 +1,7 @@
 #pragma once
 
 #include "Game/DataList/DataListType.h"
+#include "Game/Save/SaveFields.h"
 
 #include <functional>
 #include <string>
@@ -50,6 +51,13 @@ public:
     // toward zero. An enemy's attack ignores equipment.
     int AttackStrength(bool isPlayer, float equipment) const;
     int DefenseStrength(float equipment) const;
+
+    // --- Saved run (ActorParametersSave.cpp) ---
+    // The named values as one object; the rest of the record is the character table's.
+    void WriteSave(SaveWriter& writer) const;
+    // Each value back, as SetState takes it: a maximum below 0 reads as 0 and a current value
+    // beyond its maximum as the maximum, a line each; a missing one keeps what the record holds.
+    void ReadSave(const SaveValue& saved, const std::string& where);
 
 private:
     tState m_state;

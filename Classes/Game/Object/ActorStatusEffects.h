@@ -1,6 +1,7 @@
 #pragma once
 
 #include "Game/Object/StatusEffect.h"
+#include "Game/Save/SaveFields.h"
 #include "Game/tUUID.h"
 
 #include <functional>
@@ -37,6 +38,12 @@ public:
     void CountDown();
     bool IsActive(eStatusEffect kind) const;
     int Level(eStatusEffect kind) const; // 0 when the kind is not active
+
+    // --- Saved run (ActorStatusEffectsSave.cpp) ---
+    void WriteSave(SaveWriter& writer) const;
+    // The saved effects, in their order. One of no known kind, a second of a kind, or one with no
+    // turn left is left out; a level below 1 reads as 1; a line each.
+    void ReadSave(const SaveValue& saved, const std::string& where);
 
 private:
     const tStatusEffectType* find(eStatusEffect kind) const;

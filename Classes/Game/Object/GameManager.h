@@ -7,6 +7,7 @@
 #include "Game/DataList/ItemData.h"
 #include "Game/Object/ActionAnimationNames.h"
 #include "Game/Object/tItemObjectData.h"
+#include "Game/Save/SaveFields.h"
 #include "Game/TDelegate.h"
 #include "Game/ValueMap.h"
 #include "Game/Vec2i.h"
@@ -14,6 +15,7 @@
 
 #include <cstdint>
 #include <map>
+#include <random>
 #include <set>
 #include <string>
 #include <vector>
@@ -56,6 +58,9 @@ public:
     TDelegate<void()> NextFloorRequestedEvent;
     // The new floor number.
     TDelegate<void(int)> FloorChangedEvent;
+    // A turn end has done all it does (the dead are gone, effects counted down, the turn counted)
+    // and the run rests until the next decision: the moment it is saved.
+    TDelegate<void()> TurnSettledEvent;
     // Declared for the header; level changes reach it through ActorParameterChangedEvent.
     TDelegate<void(int, int)> ActorLevelChangedEvent;
     // (actor index, parameter name, value before, value asked for before any clamping).
@@ -101,6 +106,8 @@ public:
     // Restarts the damage generator from a fixed seed: tests and reproducible runs do; the game
     // otherwise never.
     static void ReseedDamageRandom(uint32_t seed);
+    // That generator, for a saved run to carry its state over.
+    static std::mt19937& DamageRandomGenerator();
 
     // --- Message log ---
     // Adds the line made from the format of that ID and the tag values; an unknown ID adds nothing.
@@ -138,6 +145,23 @@ public:
     bool LoadActionList(ActionList& out, const std::string& path);
     void PlaySE(eSEType type) const;
 
+    // --- Saved run (GameManagerSave.cpp) ---
+    // The message lines a saved run keeps, newest first: all that the history window shows.
+    static constexpr int kSavedMessageLines = 100;
+    // The floor number, the turn, the newest message lines and the item registry. The actors are
+    // written by the run's save, each by itself.
+    void WriteSave(SaveWriter& writer) const;
+    // Takes them back into a manager that has no items yet; items of kinds the tables do not know
+    // are left out, with a line each. A floor number beyond `lastFloor`, where the run ends, reads
+    // as that floor.
+    void ReadSave(const SaveValue& run, int lastFloor);
+    // Lists an empty actor slot, as a dead enemy leaves until the floor ends: the saved actors
+    // keep their indices.
+    void AddEmptyActorSlot();
+    // Goes on from a restored turn end as the turn end itself went on: the first actor able to
+    // act is asked.
+    void ResumeTurnLoop();
+
 protected:
     ~GameManager() override;
 
@@ -156,6 +180,8 @@ private:
     // and the manager's subscription to it.
     void removeFromFloor(size_t index);
     void readSettings();
+    // A live item of the kind under the identifier given, with its components.
+    tUUID addItem(const tUUID& uuid, const std::string& itemId, int amount, int extraValue);
     tItemObjectData* findItem(const tUUID& item);
     const tItemObjectData* findItem(const tUUID& item) const;
     // True the first time the text is given: data faults of an item kind are logged once, however

@@ -8,7 +8,6 @@
 #include "Engine/Core/JsonDepthLimit.h"
 
 #include <rapidjson/document.h>
-#include <rapidjson/memorystream.h>
 
 #include <algorithm>
 #include <array>
@@ -22,28 +21,6 @@ namespace {
 
 const std::array<const char*, 6> kFacingKeys = {"left_back",  "back",  "right_back",
                                                 "left_front", "front", "right_front"};
-
-// Fills the document through the depth limit, from a stream bounded by the text's length.
-class LimitedJsonParse {
-public:
-    explicit LimitedJsonParse(std::string_view text) : text_(text) {}
-
-    template <typename Document> bool operator()(Document& document) {
-        engine::JsonDepthLimit<Document> limited(document);
-        rapidjson::MemoryStream stream(text_.data(), text_.size());
-        rapidjson::Reader reader;
-        result_ = reader.Parse(stream, limited);
-        tooDeep_ = limited.tooDeep();
-        return !result_.IsError();
-    }
-    bool tooDeep() const { return tooDeep_; }
-    rapidjson::ParseErrorCode error() const { return result_.Code(); }
-
-private:
-    std::string_view text_;
-    rapidjson::ParseResult result_;
-    bool tooDeep_ = false;
-};
 
 bool readJsonDocument(const std::string& path, rapidjson::Document& document) {
     if (!engine::Assets::instance().exists(path)) {
@@ -61,7 +38,7 @@ bool readJsonDocument(const std::string& path, rapidjson::Document& document) {
                     path.c_str());
         return false;
     }
-    LimitedJsonParse parse(json);
+    engine::LimitedJsonParse<> parse(json);
     document.Populate(parse);
     if (parse.tooDeep()) {
         engine::log("[ERROR][FILE IO] %s: nested deeper than %d levels; nothing loaded.", path.c_str(),

@@ -33,8 +33,12 @@ bool GameManager::isFirstItemReport(const std::string& fault) {
 }
 
 tUUID GameManager::CreateItem(const std::string& itemId, int amount, int extraValue) {
+    return addItem(tUUID::create(), itemId, amount, extraValue);
+}
+
+tUUID GameManager::addItem(const tUUID& uuid, const std::string& itemId, int amount, int extraValue) {
     tItemObjectData item;
-    item.uuid = tUUID::create();
+    item.uuid = uuid;
     item.itemId = itemId;
     item.amount = amount;
     item.extraValue = extraValue;

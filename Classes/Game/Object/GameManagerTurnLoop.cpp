@@ -161,4 +161,12 @@ void GameManager::onTurnEnded() {
         }
     }
     ++m_turnNumber;
+    TurnSettledEvent();
+}
+
+void GameManager::ResumeTurnLoop() {
+    m_executedActors.clear();
+    if (!requestActionLoop(0)) {
+        endTurnsUntilSomeoneActs();
+    }
 }

@@ -13,11 +13,6 @@ constexpr int kFirstRoom = 3;
 constexpr int kWindowColumns = 9;
 constexpr int kWindowRows = 15;
 
-std::mt19937& mapRandom() {
-    static std::mt19937 generator = CreateRandomGenerator();
-    return generator;
-}
-
 // The row of a doubled y, rounding down, so y = −1 lies above row 0 rather than in it.
 int rowOf(int y) {
     return y >= 0 ? y / 2 : (y - 1) / 2;
@@ -61,12 +56,17 @@ std::vector<Actor*> Map::actors() const {
     return list;
 }
 
+std::mt19937& Map::MapRandomGenerator() {
+    static std::mt19937 generator = CreateRandomGenerator();
+    return generator;
+}
+
 uint32_t Map::randomInteger() {
-    return mapRandom()();
+    return MapRandomGenerator()();
 }
 
 void Map::ReseedMapRandom(uint32_t seed) {
-    mapRandom().seed(seed);
+    MapRandomGenerator().seed(seed);
 }
 
 // --- Tiles ---

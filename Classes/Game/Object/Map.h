@@ -7,11 +7,13 @@
 #include "Game/Maze/Maze.h"
 #include "Game/Maze/MazeInitialData.h"
 #include "Game/Object/Item.h"
+#include "Game/Save/SaveFields.h"
 #include "Game/TDelegate.h"
 #include "Game/Vec2i.h"
 #include "Game/tUUID.h"
 
 #include <cstdint>
+#include <random>
 #include <string>
 #include <vector>
 
@@ -59,6 +61,8 @@ public:
     // columns wide and 6 rows high) and its cells on the minimap, then populates the floor. Either
     // may be null: the floor then gets its items and enemies without nodes for them.
     void InitializeView(engine::Node* objectLayer, engine::Node* miniMap);
+    // Only draws the floor and its cells (a resumed floor brings its own items and enemies).
+    void ShowFloor(engine::Node* objectLayer, engine::Node* miniMap);
     // The player's start cell on this floor.
     void GetStartIndex(int& x, int& y) const;
     // The tile of column x, row `row` (a row, not a doubled y): 1 outside the floor; rooms read as 0.
@@ -136,6 +140,19 @@ public:
     // Restarts the map's generator of cells and amounts from a fixed seed: tests and reproducible
     // runs do; the game otherwise never.
     static void ReseedMapRandom(uint32_t seed);
+
+    // --- Saved run (MapSave.cpp) ---
+    // The tiles (stairs and rooms among them), the start cell and the items lying on the floor.
+    void WriteSave(SaveWriter& writer) const;
+    // Takes the tiles and the start cell back; false (with a line) when the save holds no floor.
+    bool ReadTiles(const SaveValue& floor);
+    // Puts the saved floor items back, once the floor is shown; items the registry does not hold,
+    // or lying in a wall, are left out with a line each.
+    void ReadItems(const SaveValue& floor);
+    // A cell of the floor an actor or an item can be on: inside, not a wall, of the right parity.
+    bool IsFloorCell(const Vec2i& cell) const;
+    // That generator, for a saved run to carry its state over.
+    static std::mt19937& MapRandomGenerator();
 
 protected:
     ~Map() override = default;

@@ -77,6 +77,11 @@ engine::Action* createStairsAnimation() {
 } // namespace
 
 void Map::InitializeView(engine::Node* objectLayer, engine::Node* miniMap) {
+    ShowFloor(objectLayer, miniMap);
+    populateFloor();
+}
+
+void Map::ShowFloor(engine::Node* objectLayer, engine::Node* miniMap) {
     m_objectLayer = objectLayer;
     m_miniMap = miniMap;
     m_miniMapDrawable = false;
@@ -90,7 +95,6 @@ void Map::InitializeView(engine::Node* objectLayer, engine::Node* miniMap) {
                                          "the minimap");
         drawMiniMapCells();
     }
-    populateFloor();
 }
 
 // Walls are ordered by their row, as actors and items are, so a wall hides whatever stands on the

@@ -6,6 +6,7 @@
 #include "Game/Config.h"
 #include "Game/GameFunctions.h"
 #include "Game/GameInstance.h"
+#include "Game/Save/RunSaveKeeper.h"
 #include "Game/Scene/SplashScene.h"
 
 #include <cmath>
@@ -59,7 +60,11 @@ bool GameApplication::applicationDidFinishLaunching() {
     return true;
 }
 
+// A phone may close a program in the background without a word: the run is written first.
 void GameApplication::applicationDidEnterBackground() {
+    if (RunSaveKeeper* keeper = RunSaveKeeper::Running()) {
+        keeper->Flush();
+    }
     engine::Runtime::instance().stopAnimation();
     engine::audio().pauseMusic();
 }

@@ -10,6 +10,8 @@
 #include "Game/Object/Actor.h"
 #include "Game/Object/GameManager.h"
 #include "Game/Object/Map.h"
+#include "Game/Save/RunSave.h"
+#include "Game/Save/RunSaveKeeper.h"
 #include "Game/Scene/BGMFade.h"
 #include "Game/Scene/SceneFlow.h"
 #include "Game/Scene/SplashScene.h"
@@ -65,6 +67,15 @@ int clearFloor() {
 
 engine::Scene* InGameScene::createScene() {
     return CreateSceneWithLayer<InGameScene>();
+}
+
+engine::Scene* InGameScene::createResumedScene(std::shared_ptr<const tSavedRun> saved) {
+    engine::Scene* scene = engine::Scene::create();
+    if (InGameScene* layer = InGameScene::create()) {
+        layer->m_savedRun = std::move(saved);
+        scene->addChild(layer);
+    }
+    return scene;
 }
 
 InGameScene* InGameScene::create() {
@@ -152,6 +163,7 @@ void InGameScene::initializeLayout() {
 
 void InGameScene::initializeInterface() {
     WInGameHeader* header = WInGameHeader::create();
+    m_header = header;
     m_subscriptions += header->LogButtonEvent.Subscribe([this]() { onLogButtonClicked(); });
     m_subscriptions += header->MapButtonEvent.Subscribe([this]() { onMapButtonClicked(); });
     addChild(header, kInterfaceZOrder);
@@ -200,21 +212,51 @@ void InGameScene::initializeFieldOfVision() {
 // The first floor is built under the opaque transition view, which needs nothing more: it starts
 // black and clears by itself.
 void InGameScene::initializeAnimation() {
-    addChild(WMoveFloorView::create(1, true));
+    addChild(WMoveFloorView::create(m_savedRun ? RunSave::FloorOf(*m_savedRun) : 1, true));
 }
 
 // --- The player and the floors ---
 
 void InGameScene::placePlayer() {
+    if (m_savedRun && resumeSavedRun()) {
+        return;
+    }
     Actor* player = m_gameManager->AddActor(kPlayerId);
     if (!player) {
         engine::log("InGameScene: no player could be made; the dungeon stays empty");
         return;
     }
-    m_subscriptions += player->PositionChangedEvent.Subscribe(
-        [this](const engine::ScreenPoint& position) { onCameraTarget(position); });
+    followWithCamera(player);
     initializeMapData();
     player->cureActionEnergy();
+    keepRunSaved();
+}
+
+bool InGameScene::resumeSavedRun() {
+    const std::shared_ptr<const tSavedRun> saved = std::move(m_savedRun);
+    Actor* player = RunSave::Restore(*saved, *m_gameManager, m_fieldLayer, m_miniMapLayer, clearFloor());
+    if (!player) {
+        RunSave::SetAside("its floor or its player could not be built");
+        return false;
+    }
+    followWithCamera(player);
+    onCameraTarget(player->getPosition());
+    m_header->ShowRunAsItStands();
+    engine::log("RunSave: the saved run goes on, floor %d, turn %d", m_gameManager->GetCurrentFloor(),
+                m_gameManager->GetTurnNumber());
+    keepRunSaved();
+    m_gameManager->ResumeTurnLoop();
+    return true;
+}
+
+void InGameScene::followWithCamera(Actor* player) {
+    m_subscriptions += player->PositionChangedEvent.Subscribe(
+        [this](const engine::ScreenPoint& position) { onCameraTarget(position); });
+}
+
+void InGameScene::keepRunSaved() {
+    m_runSaveKeeper = RunSaveKeeper::create(m_gameManager);
+    addChild(m_runSaveKeeper);
 }
 
 void InGameScene::initializeMapData() {
@@ -289,6 +331,10 @@ void InGameScene::createOutro(const std::string& text) {
         return;
     }
     m_outroShown = true;
+    // The run is over, won or lost: it cannot be loaded again to undo its end.
+    if (m_runSaveKeeper) {
+        m_runSaveKeeper->EndRun();
+    }
     WInGameOutro* outro = WInGameOutro::create(text);
     m_subscriptions += outro->TouchedEvent.Subscribe([this]() { closeToSplash(); });
     addChild(outro);

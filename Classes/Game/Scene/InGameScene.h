@@ -7,9 +7,14 @@
 #include "Game/TDelegate.h"
 #include "Game/tUUID.h"
 
+#include <memory>
 #include <string>
 
+class Actor;
 class GameManager;
+class RunSaveKeeper;
+struct tSavedRun;
+class WInGameHeader;
 class WInGameOutro;
 class WItemCommandMenu;
 class WInventory;
@@ -26,6 +31,8 @@ class WInventory;
 class InGameScene : public engine::Node {
 public:
     static engine::Scene* createScene();
+    // The saved run goes on: its floor, in the state it was left, behind the same transition view.
+    static engine::Scene* createResumedScene(std::shared_ptr<const tSavedRun> saved);
     static InGameScene* create();
     bool init() override;
     // The dungeon music starts, rising from silence; leaving stops it.
@@ -53,6 +60,8 @@ public:
     engine::Node* getFieldLayer() const { return m_fieldLayer; }
     engine::Node* getMiniMapLayer() const { return m_miniMapLayer; }
     bool isOutroShown() const { return m_outroShown; }
+    // Null until the player stands on the first floor.
+    RunSaveKeeper* getRunSaveKeeper() const { return m_runSaveKeeper; }
 
     static constexpr const char* kMusic = "Sound/BGM/soft_rime.mp3";
     static constexpr int kMiniMapZOrder = 3;
@@ -69,6 +78,11 @@ private:
     // The screen's keys, heard after those of every window over it and of the player's control.
     void initializeKeyEvent();
     void placePlayer();
+    // The player and the floor from the saved run; false (the save set aside) when it could not be
+    // built, and a new run begins instead.
+    bool resumeSavedRun();
+    void followWithCamera(Actor* player);
+    void keepRunSaved();
     void onCameraTarget(const engine::ScreenPoint& position);
     void onExecItemCommandRequested(int actorIndex, const tUUID& item, const std::string& command);
     void onTurnEnded();
@@ -77,10 +91,13 @@ private:
     void closeToSplash();
     void addEnemyLayer();
 
-    GameManager* m_gameManager = nullptr;   // child of the scene, named "GameManager"
-    engine::Node* m_fieldLayer = nullptr;   // the floor, actors and items; moved by the camera
-    engine::Node* m_miniMapLayer = nullptr; // the minimap; its child "enemyLayer" has the actors
-    WInventory* m_inventory = nullptr;      // the drawer, a child of the scene
+    GameManager* m_gameManager = nullptr;        // child of the scene, named "GameManager"
+    engine::Node* m_fieldLayer = nullptr;        // the floor, actors and items; moved by the camera
+    engine::Node* m_miniMapLayer = nullptr;      // the minimap; its child "enemyLayer" has the actors
+    WInventory* m_inventory = nullptr;           // the drawer, a child of the scene
+    WInGameHeader* m_header = nullptr;           // a child of the scene
+    RunSaveKeeper* m_runSaveKeeper = nullptr;    // a child of the scene
+    std::shared_ptr<const tSavedRun> m_savedRun; // the run to go on with; released once built
     bool m_outroShown = false;
     bool m_closing = false;
     TSubscriptions m_subscriptions; // the game manager's, the player's and the widgets' events

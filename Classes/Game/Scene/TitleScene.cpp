@@ -10,6 +10,7 @@
 #include "Engine/Scene/Sprite.h"
 #include "Game/Config.h"
 #include "Game/GameFunctions.h"
+#include "Game/Save/RunSave.h"
 #include "Game/Scene/BGMFade.h"
 #include "Game/Scene/InGameScene.h"
 #include "Game/Scene/SceneFlow.h"
@@ -34,6 +35,7 @@ bool TitleScene::init() {
         return false;
     }
     setContentSize(GetVisibleSize());
+    m_savedRun = RunSave::Load();
     initializeLayout();
     initializeAnimation();
     engine::audio().preloadEffect(kStartSound);
@@ -62,8 +64,10 @@ void TitleScene::initializeLayout() {
     image->setPosition(centre);
     addChild(image, 1);
 
-    m_messageLabel = addText(Config::GetStringParameter("Title/MessageLabel", ""), 24.0f,
-                             engine::ScreenPoint(0.0f, -346.0f), false);
+    const std::string message =
+        m_savedRun ? Config::GetStringParameter("Title/ContinueMessageLabel", kContinueMessage)
+                   : Config::GetStringParameter("Title/MessageLabel", "");
+    m_messageLabel = addText(message, 24.0f, engine::ScreenPoint(0.0f, -346.0f), false);
     addText("Ver " + Config::GetStringParameter("System/Version", ""), 30.0f,
             engine::ScreenPoint(260.0f, -404.0f), true);
     addText(Config::GetStringParameter("Title/SubTitle", ""), 30.0f, engine::ScreenPoint(236.0f, -9.0f),
@@ -104,8 +108,10 @@ void TitleScene::requestFadeOut() {
     if (m_isFadingOut) {
         return;
     }
-    AddBlackFader(*this, kScreenFaderZOrder, 0.0f, 1.0f, m_subscriptions,
-                  []() { engine::Runtime::instance().replaceScene(InGameScene::createScene()); });
+    AddBlackFader(*this, kScreenFaderZOrder, 0.0f, 1.0f, m_subscriptions, [saved = m_savedRun]() {
+        engine::Runtime::instance().replaceScene(saved ? InGameScene::createResumedScene(saved)
+                                                       : InGameScene::createScene());
+    });
     m_isFadingOut = true;
     runAction(BGMFadeOut::create(kScreenFadeSeconds));
     m_messageLabel->stopAllActions();

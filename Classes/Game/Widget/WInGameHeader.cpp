@@ -7,6 +7,8 @@
 #include "Game/Object/GameManager.h"
 #include "Game/Widget/WidgetParts.h"
 
+#include <vector>
+
 namespace {
 
 constexpr float kHeight = 150.0f;
@@ -148,6 +150,21 @@ void WInGameHeader::onActorParameterChanged(int actorIndex, const std::string& n
     } else if (name == "Level") {
         m_levelLabel->setString("LV." + integerText(newValue));
     }
+}
+
+void WInGameHeader::ShowRunAsItStands() {
+    const GameManager* manager = GetGameManager();
+    std::vector<Actor*> actors;
+    if (manager) {
+        manager->GetAllActor(actors);
+        onFloorChanged(manager->GetCurrentFloor());
+    }
+    if (actors.empty() || !actors.front()) {
+        return;
+    }
+    refreshHitPoints(*actors.front());
+    refreshMagicPoints(*actors.front());
+    m_levelLabel->setString("LV." + integerText(actors.front()->GetParameterValue("Level")));
 }
 
 void WInGameHeader::refreshHitPoints(const Actor& player) {

@@ -31,6 +31,9 @@ public:
     // The player's (actor 0) hit points, magic points and level; other actors and other names change
     // nothing. Figures show the integer part of the values.
     void onActorParameterChanged(int actorIndex, const std::string& name, float oldValue, float newValue);
+    // The floor and the player's figures read afresh from the run: a resumed run brings its own,
+    // which no event announces.
+    void ShowRunAsItStands();
     // Claims the touches that land on a button.
     bool onTouchBegan(engine::Touch* touch);
     void onTouchEnded(engine::Touch* touch);

@@ -15,7 +15,7 @@ namespace {
 
 const engine::Size kWindowSize(514.0f, 612.0f);
 const engine::Size kListSize(434.0f, 552.0f);
-constexpr int kShownLines = 100;
+constexpr int kShownLines = GameManager::kSavedMessageLines;
 constexpr float kLineStep = 24.0f;
 constexpr float kLineTextSize = 20.0f;
 

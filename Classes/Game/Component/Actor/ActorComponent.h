@@ -1,6 +1,7 @@
 #pragma once
 
 #include "Engine/Scene/Component.h"
+#include "Game/Save/SaveFields.h"
 
 class Actor;
 
@@ -33,6 +34,13 @@ public:
     // itself later.
     virtual bool IsActionFinished() { return true; }
     virtual void ClearAction() {}
+    // What the behaviour remembers from one decision to the next, as one JSON object of a saved
+    // run, and back (a missing or damaged field keeps what the component holds).
+    virtual void WriteSave(SaveWriter& writer) const {
+        writer.StartObject();
+        writer.EndObject();
+    }
+    virtual void ReadSave(const SaveValue& /*saved*/, const std::string& /*where*/) {}
 
     // The actor this component is attached to; null while it is attached to nothing or to a node
     // that is not an actor. Read from the owner each time, so it never outlives the actor.

@@ -70,6 +70,10 @@ public:
     bool IsLastActionMove() const override { return m_actionType == eActionType::Move; }
     bool IsActionFinished() override;
     void ClearAction() override;
+    // The count of finished actions and the HP regenerated but not yet whole, which the next
+    // actions go on from.
+    void WriteSave(SaveWriter& writer) const override;
+    void ReadSave(const SaveValue& saved, const std::string& where) override;
 
     // --- Decisions (PlayerActionControlDecisions.cpp) ---
     // What the player asks for, by a tap or otherwise; each answers the turn loop's request the

@@ -8,6 +8,7 @@
 #include "Game/Object/GameManager.h"
 
 #include <cmath>
+#include <limits>
 #include <string>
 
 namespace {
@@ -110,4 +111,25 @@ void PlayerActionControl::levelUp(const tPlayerEXPTable& from, const tPlayerEXPT
     const int up = wholePart(static_cast<float>(to.MinHPAddValue) + static_cast<float>(range) * GetRandom());
     actor->UpdateParameterValue("MaxHP", Op::Add, static_cast<float>(up));
     actor->UpdateParameterValue("HP", Op::Add, static_cast<float>(up));
+}
+
+void PlayerActionControl::WriteSave(SaveWriter& writer) const {
+    writer.StartObject();
+    save::WriteInt(writer, "actionCount", m_actionCount);
+    writer.Key("regeneratedHP");
+    writer.Double(m_hpRegenAccumulator);
+    writer.EndObject();
+}
+
+// The regenerated part is below 1 after every action; anything else was not saved by the game.
+void PlayerActionControl::ReadSave(const SaveValue& saved, const std::string& where) {
+    m_actionCount = save::ReadInt(saved, "actionCount", 0, std::numeric_limits<int32_t>::max(), 0, where);
+    const SaveValue* regenerated = save::Member(saved, "regeneratedHP");
+    const double part = regenerated && regenerated->IsNumber() ? regenerated->GetDouble() : -1.0;
+    if (part >= 0.0 && part < 1.0) {
+        m_hpRegenAccumulator = static_cast<float>(part);
+    } else {
+        engine::log("RunSave: %s.regeneratedHP is no fraction below 1; using 0", where.c_str());
+        m_hpRegenAccumulator = 0.0f;
+    }
 }

@@ -175,3 +175,23 @@ void SimpleEnemy::wander(Actor& self) {
     }
     self.MoveBy(engine::ScreenPoint());
 }
+
+void SimpleEnemy::WriteSave(SaveWriter& writer) const {
+    writer.StartObject();
+    writer.Key("lastStep");
+    writer.StartArray();
+    writer.Double(m_lastStep.x);
+    writer.Double(m_lastStep.y);
+    writer.EndArray();
+    writer.EndObject();
+}
+
+void SimpleEnemy::ReadSave(const SaveValue& saved, const std::string& where) {
+    const SaveValue* step = save::Member(saved, "lastStep");
+    if (!step || !step->IsArray() || step->Size() != 2 || !(*step)[0].IsNumber() || !(*step)[1].IsNumber()) {
+        engine::log("RunSave: %s.lastStep is no step; the enemy wanders afresh", where.c_str());
+        return;
+    }
+    m_lastStep = engine::ScreenPoint(static_cast<float>((*step)[0].GetDouble()),
+                                     static_cast<float>((*step)[1].GetDouble()));
+}

@@ -32,6 +32,9 @@ public:
     eActorActionType GetActionType() const override;
 
     eActionKind getActionKind() const { return m_actionKind; }
+    // The last wander step, which the next wander prefers to keep to.
+    void WriteSave(SaveWriter& writer) const override;
+    void ReadSave(const SaveValue& saved, const std::string& where) override;
 
 private:
     // Sets the action time by the distance to the player and returns the distance.
