@@ -9,6 +9,7 @@
 #include "Game/GridFunctions.h"
 #include "Game/Object/Actor.h"
 #include "Game/Object/GameManager.h"
+#include "Game/Save/RunSave.h"
 #include "Game/Scene/InGameScene.h"
 #include "Game/Widget/WInventory.h"
 #include "Game/Widget/WOptionWindow.h"
@@ -87,7 +88,8 @@ std::string DescribePage() {
     const float unset = std::numeric_limits<float>::quiet_NaN();
     std::string json = std::string("{\"screen\":\"") + kNames[static_cast<int>(screen.kind)] + "\"" +
                        ",\"animating\":" + (engine::Runtime::instance().isAnimating() ? "true" : "false") +
-                       ",\"music\":" + (engine::audio().isMusicPlaying() ? "true" : "false");
+                       ",\"music\":" + (engine::audio().isMusicPlaying() ? "true" : "false") +
+                       ",\"saved\":" + (RunSave::Exists() ? "true" : "false");
     if (screen.manager) {
         json += dungeon(screen);
     }

@@ -264,12 +264,16 @@ describe('Gloomhold in the browser', { concurrency: false }, () => {
       now.options.speed.value === 1 && now.options.opacity.value === 0 && now.stored.ActionTime !== null &&
       now.stored.MiniMapOpacity !== null);
     const stored = state.stored;
+    const turn = state.turn;
+    assert.ok(state.saved, 'the run is saved at its turn ends');
     await page.waitForFunction(() => Module.gloomholdStorage.stored, { timeout: 10000 });
     await open(page);
     const reloaded = await waitFor(page, 'the splash again', (now) => now.screen === 'splash');
     assert.deepEqual(reloaded.stored, stored);
-    // And the window shows them again.
+    assert.ok(reloaded.saved, 'the saved run is still there');
+    // The title goes on with the saved run, and the window shows the settings again.
     state = await playToDungeon(page);
+    assert.equal(state.turn, turn, 'the run goes on where it was');
     await drag(page, state.drawer.tab, [state.drawer.tab[0] - 200, state.drawer.tab[1]]);
     state = await waitFor(page, 'the drawer to open', (now) => now.drawer.open);
     await sleep(1200);
@@ -284,7 +288,8 @@ describe('Gloomhold in the browser', { concurrency: false }, () => {
     await sleep(700);
     await page.touchscreen.tap(phone.width / 2, phone.height / 2);
     await waitFor(page, 'the title', (state) => state.screen === 'title');
-    await sleep(1500);
+    // Its prompt fades out and in after the screen's own fade-in: it shows whole from 2 s after.
+    await sleep(3200);
     await page.screenshot({ path: join(screens, 'web-title.png') });
     assert.deepEqual(log.errors, []);
   });
