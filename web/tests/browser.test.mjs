@@ -266,7 +266,7 @@ describe('Gloomhold in the browser', { concurrency: false }, () => {
     const stored = state.stored;
     const turn = state.turn;
     assert.ok(state.saved, 'the run is saved at its turn ends');
-    await page.waitForFunction(() => Module.gloomholdStorage.stored, { timeout: 10000 });
+    await page.waitForFunction(() => !Module.gloomholdStorage.pending, { timeout: 10000 });
     await open(page);
     const reloaded = await waitFor(page, 'the splash again', (now) => now.screen === 'splash');
     assert.deepEqual(reloaded.stored, stored);
@@ -354,6 +354,27 @@ describe('Bad input', { concurrency: false }, () => {
     assert.equal(state.stored.ActionTime, null, 'the defaults');
     const storageLines = log.lines.filter((line) => /storage/.test(line));
     assert.equal(storageLines.length, 1, storageLines.join('\n'));
+    assert.deepEqual(log.errors, []);
+  });
+
+  test('storage that is full leaves the game playing on with one console line', async () => {
+    const { page, log } = await freshPage((page) => page.evaluateOnNewDocument(() => {
+      IDBObjectStore.prototype.put = function () {
+        throw new DOMException('the quota is used up', 'QuotaExceededError');
+      };
+    }));
+    await open(page);
+    let state = await playToDungeon(page);
+    // Two turns, each of which writes the saved run and tries to store it.
+    for (let turn = 0; turn < 2; ++turn) {
+      await page.keyboard.press('Space');
+      state = await waitFor(page, 'the turn to end', (now) => now.canAct && now.turn > state.turn);
+    }
+    await page.waitForFunction(() => !Module.gloomholdStorage.pending, { timeout: 10000 });
+    const storageLines = log.lines.filter((line) => /storage/.test(line));
+    assert.equal(storageLines.length, 1, storageLines.join('\n'));
+    assert.match(storageLines[0], /full or forbidden/);
+    assert.ok(state.saved, 'the run is still saved for this visit');
     assert.deepEqual(log.errors, []);
   });
 

@@ -1,7 +1,7 @@
 // IndexedDB behind a folder of Emscripten's file system, for WebStorage.cpp. A file closed after
 // writing, renamed or removed under the folder marks it changed; the change is stored at the end
-// of the current task, one store at a time. Module.gloomholdStorage tells the page (and its test)
-// whether everything written is stored.
+// of the current task, one store at a time. Module.gloomholdStorage.pending tells the page (and its
+// test) whether a store is still to come or under way.
 var GloomholdStorageLibrary = {
   $GloomholdStorage: {
     folder: '',
@@ -23,7 +23,7 @@ var GloomholdStorageLibrary = {
     markChanged: function() {
       var storage = GloomholdStorage;
       storage.changed = true;
-      Module.gloomholdStorage.stored = false;
+      Module.gloomholdStorage.pending = true;
       if (!storage.storing) setTimeout(storage.store, 0);
     },
     store: function() {
@@ -37,7 +37,7 @@ var GloomholdStorageLibrary = {
         if (storage.changed) {
           storage.store();
         } else {
-          Module.gloomholdStorage.stored = true;
+          Module.gloomholdStorage.pending = false;
         }
       });
     },
@@ -65,7 +65,7 @@ var GloomholdStorageLibrary = {
   gloomhold_storage_mount: function(folder, ready) {
     var storage = GloomholdStorage;
     storage.folder = UTF8ToString(folder);
-    Module.gloomholdStorage = {stored: true};
+    Module.gloomholdStorage = {pending: false};
     var done = function() {
       storage.watch();
       {{{ makeDynCall('v', 'ready') }}}();
