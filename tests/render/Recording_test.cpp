@@ -11,6 +11,7 @@
 #include "Game/Scene/GameApplication.h"
 
 #include <gtest/gtest.h>
+#include <unistd.h>
 
 #include <cstdio>
 #include <filesystem>
@@ -194,7 +195,11 @@ protected:
 
     void SetUp() override {
         engine::Assets::instance().setSearchPaths({GLOOMHOLD_RESOURCES});
-        m_recording = (std::filesystem::temp_directory_path() / "gloomhold_autoplay_replay.txt").string();
+        // The tests run side by side in processes of their own: each records into a file of its own.
+        m_recording = (std::filesystem::temp_directory_path() /
+                       ("gloomhold_replay_" + std::to_string(getpid()) + "_" +
+                        ::testing::UnitTest::GetInstance()->current_test_info()->name() + ".txt"))
+                          .string();
         RunSave::Delete();
         std::filesystem::remove(engine::KeyValueStore::instance().getFilePath());
         engine::KeyValueStore::instance().reload();
