@@ -279,21 +279,23 @@ TEST_F(RecordedRun, AReplayedAutoplayRunReachesTheSameState) {
 
 // A run recorded while it went on with a saved run, at a walking speed of the player's own, replays
 // to the same floor, turn, hit points and items from the recording alone, while the player's data
-// folder (another save, other settings by then) stays as it was to the byte.
+// folder (another save, other settings by then) stays as it was to the byte. The recorded taps come
+// as fast as actions of no time allow: replayed at the default speed, or the player's slower one,
+// they would fall into moves still under way and the run would go elsewhere.
 TEST_F(RecordedRun, ARecordingThatContinuesASaveReplaysItWithoutTouchingThePlayersFolder) {
-    engine::KeyValueStore::instance().setFloat("ActionTime", 0.02f);
+    engine::KeyValueStore::instance().setFloat("ActionTime", 0.0f);
     autoplay(7u, 1, false);
     ASSERT_TRUE(RunSave::Exists());
     const std::string recorded = autoplay(11u, 1, true);
     const Recording recording = readRecording(m_recording, GLOOMHOLD_VERSION);
     ASSERT_TRUE(recording.ok()) << recording.error;
     EXPECT_FALSE(recording.start.savedRun.empty());
-    EXPECT_NE(recording.start.settings.find("\"ActionTime\":0.02"), std::string::npos)
+    EXPECT_NE(recording.start.settings.find("\"ActionTime\":0.0"), std::string::npos)
         << recording.start.settings;
 
     // The player plays on after the recording: another save, another walking speed.
     autoplay(13u, 1, false);
-    engine::KeyValueStore::instance().setFloat("ActionTime", 0.3f);
+    engine::KeyValueStore::instance().setFloat("ActionTime", 2.0f);
     const Files before = playersFiles();
     ASSERT_EQ(before.count(RunSave::kFileName), 1u);
     ASSERT_EQ(before.count("settings.json"), 1u);
@@ -302,7 +304,7 @@ TEST_F(RecordedRun, ARecordingThatContinuesASaveReplaysItWithoutTouchingThePlaye
     EXPECT_NE(recorded.find("dungeon floor"), std::string::npos) << recorded;
     EXPECT_EQ(replayed, recorded);
     EXPECT_EQ(playersFiles(), before);
-    EXPECT_FLOAT_EQ(engine::KeyValueStore::instance().getFloat("ActionTime", 0.0f), 0.3f);
+    EXPECT_FLOAT_EQ(engine::KeyValueStore::instance().getFloat("ActionTime", 0.0f), 2.0f);
     std::printf("recorded from a save: %s\n", recorded.c_str());
 }
 
