@@ -8,8 +8,6 @@
 
 #include <rapidjson/document.h>
 #include <rapidjson/error/en.h>
-#include <rapidjson/stringbuffer.h>
-#include <rapidjson/writer.h>
 
 #include <cstdlib>
 #include <filesystem>
@@ -41,12 +39,30 @@ std::string readSavedRun() {
     return compact;
 }
 
+// Only the blanks between the tokens go: the numbers keep their text, so that the game reads back the
+// very values it would have read from the file.
+std::string withoutBlanks(const std::string& json) {
+    std::string compact;
+    bool inString = false;
+    bool escaped = false;
+    for (const char c : json) {
+        if (inString) {
+            inString = escaped || c != '"';
+            escaped = !escaped && c == '\\';
+        } else if (c == ' ' || c == '\t' || c == '\n' || c == '\r') {
+            continue;
+        } else {
+            inString = c == '"';
+        }
+        compact += c;
+    }
+    return compact;
+}
+
 } // namespace
 
 bool CompactJsonObject(const std::string& text, std::string& compact, std::string& reason) {
-    // Full precision: a setting or a generator's number read back must be the one written.
-    engine::LimitedJsonParse<rapidjson::kParseFullPrecisionFlag | rapidjson::kParseValidateEncodingFlag>
-        parse(text);
+    engine::LimitedJsonParse<rapidjson::kParseValidateEncodingFlag> parse(text);
     rapidjson::Document document;
     document.Populate(parse);
     if (parse.tooDeep()) {
@@ -62,10 +78,7 @@ bool CompactJsonObject(const std::string& text, std::string& compact, std::strin
         reason = "it is no JSON object";
         return false;
     }
-    rapidjson::StringBuffer buffer;
-    rapidjson::Writer<rapidjson::StringBuffer> writer(buffer);
-    document.Accept(writer);
-    compact.assign(buffer.GetString(), buffer.GetSize());
+    compact = withoutBlanks(text);
     return true;
 }
 

@@ -102,8 +102,12 @@ TEST(Recording, TheSecondFormatCarriesTheSettingsAndTheSavedRun) {
     ASSERT_EQ(recording.events.size(), 1u);
     EXPECT_EQ(recording.endFrame, 9);
 
-    recording = parseRecording(kHeader2 + "settings {}\nsave none\nend 9\n", kVersion);
+    // The blanks inside the strings stay, and so do the numbers' own texts.
+    recording = parseRecording(
+        kHeader2 + "settings {\t\"Name\" : \"a \\\"b c\\\" d\", \"Speed\": 1.50e0 }\nsave none\nend 9\n",
+        kVersion);
     ASSERT_TRUE(recording.ok()) << recording.error;
+    EXPECT_EQ(recording.start.settings, "{\"Name\":\"a \\\"b c\\\" d\",\"Speed\":1.50e0}");
     EXPECT_TRUE(recording.start.savedRun.empty());
     // The first format has neither line: the default settings and a new game.
     recording = parseRecording(kHeader + "end 9\n", kVersion);
@@ -286,10 +290,11 @@ TEST_F(RecordedRun, ARecordingThatContinuesASaveReplaysItWithoutTouchingThePlaye
     engine::KeyValueStore::instance().setFloat("ActionTime", 0.0f);
     autoplay(7u, 1, false);
     ASSERT_TRUE(RunSave::Exists());
+    const std::string save = playersFiles()[RunSave::kFileName];
     const std::string recorded = autoplay(11u, 1, true);
     const Recording recording = readRecording(m_recording, GLOOMHOLD_VERSION);
     ASSERT_TRUE(recording.ok()) << recording.error;
-    EXPECT_FALSE(recording.start.savedRun.empty());
+    EXPECT_EQ(recording.start.savedRun, save); // the game's save is one line already, carried as it is
     EXPECT_NE(recording.start.settings.find("\"ActionTime\":0.0"), std::string::npos)
         << recording.start.settings;
 
