@@ -32,7 +32,7 @@ std::string readSavedRun() {
     rapidjson::Document document;
     std::string reason;
     std::string compact;
-    if (!RunSave::Exists() || !RunSave::ReadText(text) || !RunSave::ParseShape(text, document, reason) ||
+    if (!RunSave::ReadText(text) || !RunSave::ParseShape(text, document, reason) ||
         !CompactJsonObject(text, compact, reason)) {
         return "";
     }
