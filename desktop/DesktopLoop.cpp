@@ -1,6 +1,7 @@
 #include "DesktopLoop.h"
 
 #include "InputScript.h"
+#include "RecordedStart.h"
 #include "RememberedWindow.h"
 #include "autoplay/AutoPlayer.h"
 
@@ -42,10 +43,12 @@ bool writeScreenshot(engine::Renderer& renderer, const std::string& path) {
     return engine::writePng(path, width, height, rgba);
 }
 
-// A player's window is remembered between runs; counted frames and scripts (screenshots, tests)
-// neither read nor change it, so that they play the same everywhere.
+// A player's window is remembered between runs; counted frames, scripts (screenshots, tests),
+// recordings and replays neither read nor change it, so that they play the same everywhere (and a
+// recording's touches are in the window size it names).
 bool remembersWindow(const DesktopOptions& options) {
-    return options.frames == 0 && options.inputFile.empty();
+    return options.frames == 0 && options.inputFile.empty() && options.recordFile.empty() &&
+           options.replayFile.empty();
 }
 
 Runtime::ViewFactory windowFactory(const DesktopOptions& options, bool virtualClock) {
@@ -110,7 +113,7 @@ public:
             return true;
         }
         if (!m_recording.open(options.recordFile, GLOOMHOLD_VERSION, options.seed, options.windowWidth,
-                              options.windowHeight)) {
+                              options.windowHeight, ReadRecordedStart())) {
             return false;
         }
         runtime.setInputObserver(
@@ -222,6 +225,11 @@ int runHeadless(const DesktopOptions& options, Runtime& runtime, FrameClock& clo
 int runDesktop(const DesktopOptions& options, const InputScript& input, const Recording& replay,
                std::unique_ptr<engine::Application> application, std::string* endState) {
     Runtime& runtime = Runtime::instance();
+    ReplayDataFolder replayFolder;
+    if (!options.replayFile.empty() && !replayFolder.open(replay.start)) {
+        engine::log("Gloomhold: --replay %s %s", options.replayFile.c_str(), replayFolder.error().c_str());
+        return 2;
+    }
     FrameClock clock(options, input, replay);
     if (!clock.openRecording(options, runtime)) {
         engine::log("Gloomhold: --record %s %s", options.recordFile.c_str(), clock.recordingError().c_str());

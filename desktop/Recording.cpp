@@ -1,5 +1,7 @@
 #include "Recording.h"
 
+#include "Game/Save/RunSave.h"
+
 #include <cmath>
 #include <iomanip>
 #include <sstream>
@@ -9,7 +11,10 @@ namespace {
 
 using Kind = engine::PlatformEvent::Kind;
 
-const char* const kMagic = "gloomhold-recording 1";
+const char* const kMagic = "gloomhold-recording";
+constexpr int kFormat = 2;
+// The header's lines in each format: format 1 has no settings and save lines.
+constexpr int kHeaderLines[kFormat + 1] = {0, 4, 6};
 const std::pair<const char*, Kind> kKinds[] = {
     {"down", Kind::TouchBegan},       {"move", Kind::TouchMoved},     {"up", Kind::TouchEnded},
     {"cancel", Kind::TouchCancelled}, {"key-down", Kind::KeyPressed}, {"key-up", Kind::KeyReleased},
@@ -97,30 +102,89 @@ std::string parseEvent(const std::string& line, long previousFrame, RecordedEven
     return "";
 }
 
+std::string parseMagic(const std::string& line, Recording& recording) {
+    std::string magic;
+    if (!readFields(line, magic, recording.format) || magic != kMagic) {
+        return "is not a Gloomhold recording (wants \"" + std::string(kMagic) + " " +
+               std::to_string(kFormat) + "\")";
+    }
+    if (recording.format < 1 || recording.format > kFormat) {
+        return "recording format " + std::to_string(recording.format) +
+               " is unknown to this version of Gloomhold (it reads formats 1 to " + std::to_string(kFormat) +
+               ")";
+    }
+    return "";
+}
+
+std::string parseWindow(const std::string& line, Recording& recording) {
+    std::string key;
+    std::string size;
+    char by = 0;
+    std::istringstream dimensions;
+    if (readFields(line, key, size) && key == "window") {
+        dimensions.str(size);
+        if (dimensions >> recording.windowWidth >> by >> recording.windowHeight && by == 'x' &&
+            recording.windowWidth > 0 && recording.windowHeight > 0 && recording.windowWidth <= 16384 &&
+            recording.windowHeight <= 16384) {
+            return "";
+        }
+    }
+    return "wants \"window WIDTHxHEIGHT\"";
+}
+
+// The text after "key ", or false when the line is not of that key.
+bool valueOf(const std::string& line, const std::string& key, std::string& value) {
+    if (line.rfind(key + " ", 0) != 0) {
+        return false;
+    }
+    value = line.substr(key.size() + 1);
+    return true;
+}
+
+std::string parseSettings(const std::string& line, Recording& recording) {
+    std::string json;
+    std::string reason;
+    if (!valueOf(line, "settings", json)) {
+        return "wants \"settings {...}\"";
+    }
+    return CompactJsonObject(json, recording.start.settings, reason) ? ""
+                                                                     : "the settings are damaged: " + reason;
+}
+
+// Checked before the start: a save the game would set aside would start another run than the recorded one.
+std::string parseSave(const std::string& line, Recording& recording) {
+    std::string json;
+    if (!valueOf(line, "save", json)) {
+        return "wants \"save none\" or \"save {...}\"";
+    }
+    if (json == "none") {
+        return "";
+    }
+    rapidjson::Document document;
+    std::string reason;
+    if (!RunSave::ParseShape(json, document, reason)) {
+        return "the saved run it went on with is damaged: " + reason;
+    }
+    recording.start.savedRun = json;
+    return "";
+}
+
 // The header's lines in their order; the problem with the line, or "".
 std::string parseHeader(int number, const std::string& line, Recording& recording) {
     std::string key;
     switch (number) {
     case 1:
-        return line == kMagic ? "" : "is not a Gloomhold recording (wants \"" + std::string(kMagic) + "\")";
+        return parseMagic(line, recording);
     case 2:
         return readFields(line, key, recording.version) && key == "version" ? "" : "wants \"version X.Y.Z\"";
     case 3:
         return readFields(line, key, recording.seed) && key == "seed" ? "" : "wants \"seed N\"";
-    default: {
-        std::string size;
-        char by = 0;
-        std::istringstream dimensions;
-        if (readFields(line, key, size) && key == "window") {
-            dimensions.str(size);
-            if (dimensions >> recording.windowWidth >> by >> recording.windowHeight && by == 'x' &&
-                recording.windowWidth > 0 && recording.windowHeight > 0 && recording.windowWidth <= 16384 &&
-                recording.windowHeight <= 16384) {
-                return "";
-            }
-        }
-        return "wants \"window WIDTHxHEIGHT\"";
-    }
+    case 4:
+        return parseWindow(line, recording);
+    case 5:
+        return parseSettings(line, recording);
+    default:
+        return parseSave(line, recording);
     }
 }
 
@@ -144,7 +208,7 @@ Recording parseRecording(const std::string& text, const std::string& version) {
             line.pop_back();
         }
         const std::string where = "line " + std::to_string(number) + ": ";
-        if (number <= 4) {
+        if (number <= kHeaderLines[recording.format]) {
             const std::string problem = parseHeader(number, line, recording);
             if (!problem.empty()) {
                 return refuse(recording, where + problem);
@@ -179,9 +243,10 @@ Recording parseRecording(const std::string& text, const std::string& version) {
         }
         recording.events.push_back(event);
     }
-    if (number < 4) {
+    if (number < kHeaderLines[recording.format]) {
         return refuse(recording, "line " + std::to_string(number + 1) +
-                                     ": the recording ends before its header (version, seed, window)");
+                                     ": the recording ends before its header (version, seed, window" +
+                                     (recording.format > 1 ? ", settings, save)" : ")"));
     }
     if (!ended) {
         return refuse(recording, "line " + std::to_string(number + 1) +
@@ -203,14 +268,15 @@ Recording readRecording(const std::string& path, const std::string& version) {
 }
 
 bool RecordingWriter::open(const std::string& path, const std::string& version, uint32_t seed,
-                           int windowWidth, int windowHeight) {
+                           int windowWidth, int windowHeight, const RecordedStart& start) {
     m_file.open(path, std::ios::binary | std::ios::trunc);
     if (!m_file) {
         m_error = "cannot be written";
         return false;
     }
-    m_file << kMagic << "\nversion " << version << "\nseed " << seed << "\nwindow " << windowWidth << 'x'
-           << windowHeight << '\n';
+    m_file << kMagic << ' ' << kFormat << "\nversion " << version << "\nseed " << seed << "\nwindow "
+           << windowWidth << 'x' << windowHeight << "\nsettings " << start.settings << "\nsave "
+           << (start.savedRun.empty() ? "none" : start.savedRun) << '\n';
     m_file.flush();
     return true;
 }

@@ -110,6 +110,7 @@ void AutoPlayer::followRun(const Screen& screen) {
         m_kills.Reset();
         if (m_inDungeon && screen.manager) {
             m_tally.GameStarted();
+            m_onResumedFloor = m_titleOfferedSave;
             m_endingSeen = false;
             m_floor = 0;
             m_intent = Intent::None;
@@ -119,6 +120,9 @@ void AutoPlayer::followRun(const Screen& screen) {
         }
     }
     ++m_sceneFrames;
+    if (screen.kind == Screen::Kind::Title) {
+        m_titleOfferedSave = screen.savedRunOffered;
+    }
     if (m_inDungeon && screen.manager) {
         followDungeon(screen);
     }
@@ -134,11 +138,19 @@ void AutoPlayer::followRun(const Screen& screen) {
 }
 
 void AutoPlayer::followDungeon(const Screen& screen) {
+    // The floor is known once the player stands on it: a saved run's floor is built a frame after
+    // the scene, which shows floor 1 until then.
+    if (m_floor == 0 && !screen.player) {
+        return;
+    }
     const int floor = screen.manager->GetCurrentFloor();
     const int turn = screen.manager->GetTurnNumber();
     if (floor != m_floor) {
         if (m_floor != 0) {
             floorLeft();
+            m_onResumedFloor = false;
+        } else if (m_onResumedFloor) {
+            m_tally.RunResumed(floor, turn);
         }
         m_floor = floor;
         m_turn = turn;
@@ -182,6 +194,7 @@ void AutoPlayer::floorLeft() {
     m_figures.floor = m_floor;
     m_figures.turns = m_floorTurns;
     m_figures.kills = m_floorKills;
+    m_figures.resumed = m_onResumedFloor;
     m_tally.FloorLeft(m_figures);
 }
 

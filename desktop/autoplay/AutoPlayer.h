@@ -25,7 +25,7 @@ class AutoPlayer {
 public:
     struct Options {
         uint32_t seed = 0;    // its own choices; the game's draws are seeded apart
-        int floors = 0;       // stop once this many floors are played; 0: never
+        int floors = 0;       // stop once this many floors, reached in this process, are left; 0: never
         double seconds = 0.0; // stop after this much real time; 0: never
     };
     // Exit statuses of a run that went wrong.
@@ -84,6 +84,8 @@ private:
     int m_sceneFrames = 0;
     bool m_inDungeon = false;
     bool m_endingSeen = false;
+    bool m_titleOfferedSave = false; // the last title seen goes on with a saved run
+    bool m_onResumedFloor = false;   // the floor now played was reached before this process
     int m_floor = 0;
     int m_turn = 0;
     int m_floorTurns = 0;

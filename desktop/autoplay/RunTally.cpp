@@ -55,12 +55,14 @@ double RunTally::seconds() const {
 }
 
 void RunTally::FloorLeft(const FloorFigures& figures) {
-    ++m_floors;
+    // Part of a resumed floor was played before this process: counting it would make --floors short.
+    m_floors += figures.resumed ? 0 : 1;
     m_residentAtFloors.push_back(ResidentBytes());
-    std::printf("floor %2d  turns %4d  HP %3d/%-3d  level %2d  kills %3d  seconds %.3f  rss %.1f MB\n",
+    std::printf("floor %2d  turns %4d  HP %3d/%-3d  level %2d  kills %3d  seconds %.3f  rss %.1f MB%s\n",
                 figures.floor, figures.turns, figures.hitPoints, figures.maxHitPoints, figures.level,
                 figures.kills, secondsSince(m_floorStart),
-                static_cast<double>(m_residentAtFloors.back()) / kMegabyte);
+                static_cast<double>(m_residentAtFloors.back()) / kMegabyte,
+                figures.resumed ? "  (resumed from a save, not counted)" : "");
     std::fflush(stdout);
     m_floorStart = std::chrono::steady_clock::now();
 }
@@ -68,6 +70,11 @@ void RunTally::FloorLeft(const FloorFigures& figures) {
 void RunTally::GameStarted() {
     ++m_games;
     m_heapAtNewGame.push_back(HeapInUse());
+}
+
+void RunTally::RunResumed(int floor, int turn) {
+    m_resumedFloor = floor;
+    m_resumedTurn = turn;
 }
 
 void RunTally::GameEnded(Ending ending) {
@@ -116,6 +123,10 @@ std::string RunTally::Summary() const {
         m_heapAtNewGame.empty() ? 0.0 : static_cast<double>(m_heapAtNewGame.back()) / kMegabyte,
         static_cast<double>(PeakResidentBytes()) / kMegabyte);
     std::string summary = text;
+    if (m_resumedFloor > 0) {
+        summary += "; the run began from a save, on floor " + std::to_string(m_resumedFloor) + " at turn " +
+                   std::to_string(m_resumedTurn);
+    }
     for (const auto& [move, count] : m_moves) {
         summary += (move == m_moves.begin()->first ? "\nmoves: " : ", ") + move + " " + std::to_string(count);
     }

@@ -21,14 +21,17 @@ public:
         int maxHitPoints = 0;
         int level = 0;
         int kills = 0;
+        bool resumed = false; // reached before this process, by the saved run it went on with
     };
     enum class Ending { Cleared, Died, GaveUp };
 
     RunTally();
 
-    // Prints the floor's line.
+    // Prints the floor's line; a resumed floor is not counted among the floors played.
     void FloorLeft(const FloorFigures& figures);
     void GameStarted();
+    // The game just started goes on with a saved run, on this floor and turn.
+    void RunResumed(int floor, int turn);
     void GameEnded(Ending ending);
     void TurnsPlayed(int turns) { m_turns += turns; }
     void DungeonFrame(double seconds);
@@ -53,6 +56,8 @@ private:
     std::chrono::steady_clock::time_point m_floorStart;
     int m_floors = 0;
     int m_games = 0;
+    int m_resumedFloor = 0; // 0: the run began with a new game
+    int m_resumedTurn = 0;
     long m_turns = 0;
     std::array<int, 3> m_endings{};
     std::vector<size_t> m_heapAtNewGame;

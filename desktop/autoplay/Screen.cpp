@@ -93,8 +93,9 @@ Screen LookAtScreen() {
     for (engine::Node* child : scene->getChildren()) {
         if (dynamic_cast<SplashScene*>(child)) {
             screen.kind = Screen::Kind::Splash;
-        } else if (dynamic_cast<TitleScene*>(child)) {
+        } else if (auto* title = dynamic_cast<TitleScene*>(child)) {
             screen.kind = Screen::Kind::Title;
+            screen.savedRunOffered = title->offersSavedRun();
         } else if (auto* dungeon = dynamic_cast<InGameScene*>(child)) {
             screen.kind = Screen::Kind::Dungeon;
             screen.dungeon = dungeon;

@@ -38,8 +38,9 @@ struct Screen {
     WOptionWindow* options = nullptr;
     WModalDialog* dialog = nullptr;
     WInGameOutro* outro = nullptr;
-    bool transition = false; // a floor transition covers the floor
-    bool windowOpen = false; // some other window of the dungeon is open (the log, the licence)
+    bool savedRunOffered = false; // the title's tap goes on with a saved run
+    bool transition = false;      // a floor transition covers the floor
+    bool windowOpen = false;      // some other window of the dungeon is open (the log, the licence)
     // Nothing moves and nothing is open: the turn loop waits for the player's touch.
     bool playerCanAct = false;
 };

@@ -60,18 +60,23 @@ bool isKnownCharacter(const SaveValue& actor) {
     return id && id->IsString() && game && game->FindCharactorParameterById(record, id->GetString());
 }
 
-// What makes a run at all: without a floor or a player there is nothing to go on with.
-bool holdsRun(const rapidjson::Document& document, std::string& reason) {
+const SaveValue* savedActors(const rapidjson::Document& document) {
+    const SaveValue* run = save::Member(document, "run");
+    const SaveValue* actors = run ? save::Member(*run, "actors") : nullptr;
+    return actors && actors->IsArray() && !actors->Empty() ? actors : nullptr;
+}
+
+// What makes a run at all: without a floor and a player there is nothing to go on with.
+bool holdsRunShape(const rapidjson::Document& document, std::string& reason) {
     const SaveValue* run = save::Member(document, "run");
     const SaveValue* floor = run ? save::Member(*run, "floor") : nullptr;
     const SaveValue* tiles = floor ? save::Member(*floor, "tiles") : nullptr;
-    const SaveValue* actors = run ? save::Member(*run, "actors") : nullptr;
     if (!tiles || !tiles->IsArray() || tiles->Size() != Map::kColumns * Map::kRows) {
         reason = "it holds no floor";
         return false;
     }
-    if (!actors || !actors->IsArray() || actors->Empty() || !isKnownCharacter((*actors)[0])) {
-        reason = "it holds no player of a known character";
+    if (!savedActors(document)) {
+        reason = "it holds no player";
         return false;
     }
     return true;
@@ -249,7 +254,7 @@ void Delete() {
     }
 }
 
-bool Parse(std::string_view text, rapidjson::Document& out, std::string& reason) {
+bool ParseShape(std::string_view text, rapidjson::Document& out, std::string& reason) {
     if (text.empty()) {
         reason = "it is empty";
         return false;
@@ -273,7 +278,22 @@ bool Parse(std::string_view text, rapidjson::Document& out, std::string& reason)
                  GLOOMHOLD_VERSION + ")";
         return false;
     }
-    return holdsRun(out, reason);
+    return holdsRunShape(out, reason);
+}
+
+bool Parse(std::string_view text, rapidjson::Document& out, std::string& reason) {
+    if (!ParseShape(text, out, reason)) {
+        return false;
+    }
+    if (!isKnownCharacter((*savedActors(out))[0])) {
+        reason = "it holds no player of a known character";
+        return false;
+    }
+    return true;
+}
+
+bool ReadText(std::string& text) {
+    return readFile(FilePath(), text);
 }
 
 std::shared_ptr<const tSavedRun> Load() {
@@ -281,7 +301,7 @@ std::shared_ptr<const tSavedRun> Load() {
         return nullptr;
     }
     std::string text;
-    if (!readFile(FilePath(), text)) {
+    if (!ReadText(text)) {
         SetAside("it cannot be read, or is far larger than any run");
         return nullptr;
     }

@@ -55,6 +55,11 @@ void Delete();
 
 // Parses a save's text; false with the reason when it is no saved run of this version.
 bool Parse(std::string_view text, rapidjson::Document& out, std::string& reason);
+// As Parse, short of the player's character, which only the loaded game data can name: for a save
+// carried outside the data folder (a recording) and checked before the game starts.
+bool ParseShape(std::string_view text, rapidjson::Document& out, std::string& reason);
+// The save file's text; false when it cannot be read or is far larger than any run.
+bool ReadText(std::string& text);
 // The saved run, or null when there is none. A file that cannot be read, or of another version,
 // is set aside with one line and the title then offers a new game.
 std::shared_ptr<const tSavedRun> Load();

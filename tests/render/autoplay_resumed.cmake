@@ -1,0 +1,26 @@
+# An autoplay run left mid-way, then another that goes on with its save: the resumed floor is not
+# counted among the floors played, and the summary says where the run began.
+#   cmake -DPROGRAM=... -DDATA=<folder> -P autoplay_resumed.cmake
+file(REMOVE_RECURSE "${DATA}")
+set(ENV{GLOOMHOLD_DATA_DIR} "${DATA}")
+set(ENV{ASAN_OPTIONS} "detect_leaks=0")
+set(args --headless --autoplay --floors 1 --seed 7)
+execute_process(COMMAND "${PROGRAM}" ${args} RESULT_VARIABLE status OUTPUT_VARIABLE out ERROR_VARIABLE err)
+if(NOT status EQUAL 0 OR NOT EXISTS "${DATA}/save.json")
+  message(FATAL_ERROR "the first run exited with ${status} and left no save:\n${out}${err}")
+endif()
+execute_process(COMMAND "${PROGRAM}" ${args} RESULT_VARIABLE status OUTPUT_VARIABLE out ERROR_VARIABLE err)
+message("${out}")
+if(NOT status EQUAL 0)
+  message(FATAL_ERROR "the resumed run exited with ${status}:\n${err}")
+endif()
+if(NOT "${err}" MATCHES "RunSave: the saved run goes on, floor ([0-9]+)")
+  message(FATAL_ERROR "the second run did not go on with the save:\n${err}")
+endif()
+set(floor "${CMAKE_MATCH_1}")
+foreach(wanted "floor +${floor} .*\\(resumed from a save, not counted\\)"
+               "autoplay: 1 floors, [^\n]*; the run began from a save, on floor ${floor} at turn [0-9]+")
+  if(NOT "${out}" MATCHES "${wanted}")
+    message(FATAL_ERROR "the resumed run's figures lack \"${wanted}\"")
+  endif()
+endforeach()
