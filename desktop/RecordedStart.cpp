@@ -7,7 +7,6 @@
 #include "Game/Save/RunSave.h"
 
 #include <rapidjson/document.h>
-#include <rapidjson/error/en.h>
 
 #include <cstdlib>
 #include <filesystem>
@@ -65,13 +64,8 @@ bool CompactJsonObject(const std::string& text, std::string& compact, std::strin
     engine::LimitedJsonParse<rapidjson::kParseValidateEncodingFlag> parse(text);
     rapidjson::Document document;
     document.Populate(parse);
-    if (parse.tooDeep()) {
-        reason = "it is nested too deeply at byte " + std::to_string(parse.offset());
-        return false;
-    }
-    if (parse.error() != rapidjson::kParseErrorNone) {
-        reason = std::string(rapidjson::GetParseError_En(parse.error())) + " at byte " +
-                 std::to_string(parse.offset());
+    reason = parse.failure();
+    if (!reason.empty()) {
         return false;
     }
     if (!document.IsObject()) {

@@ -1,8 +1,10 @@
 #pragma once
 
+#include <rapidjson/error/en.h>
 #include <rapidjson/memorystream.h>
 #include <rapidjson/reader.h>
 
+#include <string>
 #include <string_view>
 
 namespace engine {
@@ -73,6 +75,16 @@ public:
     bool tooDeep() const { return tooDeep_; }
     rapidjson::ParseErrorCode error() const { return result_.Code(); }
     size_t offset() const { return result_.Offset(); }
+    // Why the text was refused, for a log line: the first thing wrong and where; empty when it was read.
+    std::string failure() const {
+        if (tooDeep_) {
+            return "it is nested too deeply at byte " + std::to_string(offset());
+        }
+        if (result_.IsError()) {
+            return std::string(rapidjson::GetParseError_En(error())) + " at byte " + std::to_string(offset());
+        }
+        return std::string();
+    }
 
 private:
     std::string_view text_;

@@ -12,8 +12,6 @@
 #include "Game/Object/Map.h"
 #include "Game/Random.h"
 
-#include <rapidjson/error/en.h>
-
 #include <cstdio>
 #include <filesystem>
 #include <fstream>
@@ -261,13 +259,8 @@ bool ParseShape(std::string_view text, rapidjson::Document& out, std::string& re
     }
     engine::LimitedJsonParse<rapidjson::kParseValidateEncodingFlag> parse(text);
     out.Populate(parse);
-    if (parse.tooDeep()) {
-        reason = "it is nested too deeply at byte " + std::to_string(parse.offset());
-        return false;
-    }
-    if (parse.error() != rapidjson::kParseErrorNone) {
-        reason = std::string(rapidjson::GetParseError_En(parse.error())) + " at byte " +
-                 std::to_string(parse.offset());
+    reason = parse.failure();
+    if (!reason.empty()) {
         return false;
     }
     const SaveValue* format = save::Member(out, "format");
