@@ -41,9 +41,15 @@ gloomhold_web_library() { # <source package> <cmake flags...>
     echo "deb-src http://deb.debian.org/debian bookworm main" >"$apt/sources.list"
     local options=(-o "Dir::Etc::SourceList=$apt/sources.list" -o Dir::Etc::SourceParts=/dev/null
                    -o "Dir::State::Lists=$apt/lists" -o Dir::Cache="$apt/cache" -q)
-    [ -e "$apt/lists/lock" ] || apt-get "${options[@]}" update >/dev/null
-    (cd "$sources" && apt-get "${options[@]}" --download-only source "$package" >/dev/null 2>&1)
-    tar -C "$sources" -xf "$(ls "$sources/${package}"_*.orig.tar.* | head -n 1)"
+    local archive
+    if ! { [ -e "$apt/lists/lock" ] || apt-get "${options[@]}" update >/dev/null; } ||
+       ! (cd "$sources" && apt-get "${options[@]}" --download-only source "$package" >/dev/null 2>&1) ||
+       ! archive=$(ls "$sources/${package}"_*.orig.tar.* 2>/dev/null | head -n 1) || [ -z "$archive" ]; then
+      echo "web.sh: cannot fetch Debian's source package \"$package\" from deb.debian.org (apt-get source)." >&2
+      echo "        Check the network, or unpack its source as $sources/${package}-<version>/ and run again." >&2
+      exit 1
+    fi
+    tar -C "$sources" -xf "$archive"
     tree=$(find "$sources" -maxdepth 1 -type d -name "${package}-*" | head -n 1)
   fi
   emcmake cmake -S "$tree" -B "$web/deps-build/$package" -G Ninja -DCMAKE_BUILD_TYPE=Release \
