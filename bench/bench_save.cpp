@@ -2,7 +2,8 @@
 // player's slots full, 100 message lines.
 //  - Capturing the run at a turn end, in memory. Target: median <= 0.1 ms.
 //  - Writing it: the file's text made (the generators' states among it) and the file replaced
-//    atomically in the data folder. Target: median <= 2 ms.
+//    atomically in the data folder by the background writer, waited for. Target: median <= 2 ms.
+//  - The frame's share of that: the text made and handed to the writer. Target: median <= 2 ms.
 //  - The file. Target: <= 64 KB.
 //  - Resuming from the title: the save read and checked, the dungeon scene made and the floor built
 //    from it, to the first frame drawn (on the no-op GL, so that textures are decoded and uploaded).
@@ -30,6 +31,7 @@ constexpr int kMessageLines = 100;
 
 std::vector<double> g_captureMs;
 std::vector<double> g_writeMs;
+std::vector<double> g_frameShareMs;
 std::vector<double> g_resumeMs;
 size_t g_fileBytes = 0;
 
@@ -72,14 +74,17 @@ void BM_WriteTheSave(benchmark::State& state) {
     }
     const RunSave::tCapture capture = RunSave::Capture(*bench::DungeonWorld::dungeon()->getGameManager());
     g_fileBytes = RunSave::Compose(capture).size();
-    std::string failure;
     for (auto _ : state) {
         const auto begin = std::chrono::steady_clock::now();
-        if (!RunSave::Write(capture, failure)) {
+        RunSave::Write(capture);
+        g_frameShareMs.push_back(bench::millisecondsSince(begin));
+        RunSave::WaitUntilWritten();
+        g_writeMs.push_back(bench::millisecondsSince(begin));
+        const std::string failure = RunSave::WriteFailure();
+        if (!failure.empty()) {
             state.SkipWithError(failure.c_str());
             return;
         }
-        g_writeMs.push_back(bench::millisecondsSince(begin));
     }
 }
 BENCHMARK(BM_WriteTheSave)->Unit(benchmark::kMicrosecond)->MinTime(1.0);
@@ -91,9 +96,12 @@ void BM_ResumeFromTheTitle(benchmark::State& state) {
         return;
     }
     bench::DungeonWorld world(std::move(backend));
-    std::string failure;
-    if (!fillTheFloor(world) ||
-        !RunSave::Write(RunSave::Capture(*bench::DungeonWorld::dungeon()->getGameManager()), failure)) {
+    const bool filled = fillTheFloor(world);
+    if (filled) {
+        RunSave::Write(RunSave::Capture(*bench::DungeonWorld::dungeon()->getGameManager()));
+        RunSave::WaitUntilWritten();
+    }
+    if (!filled || !RunSave::WriteFailure().empty()) {
         state.SkipWithError("the dungeon could not be set up and saved");
         return;
     }
@@ -134,6 +142,7 @@ int main(int argc, char** argv) {
     bench::runBenchmarks(argc, argv);
     report("capturing the run at a turn end on a full floor", g_captureMs, kCaptureTargetMs);
     report("writing the save", g_writeMs, kWriteTargetMs);
+    report("the frame's share of writing the save", g_frameShareMs, kWriteTargetMs);
     if (g_fileBytes > 0) {
         std::printf("bench_save: the save of a full floor is %zu bytes (target <= %zu): %s\n", g_fileBytes,
                     kSizeTarget, bench::verdict(g_fileBytes <= kSizeTarget));

@@ -9,6 +9,7 @@
 #include "integration/RunSaveWorld.h"
 
 #include <filesystem>
+#include <fstream>
 #include <string>
 #include <vector>
 
@@ -178,3 +179,39 @@ TEST_F(RunSaveKeeperTest, TheTitleContinuesAGoodSaveAndSetsAsideOneItCannotUse) 
 }
 
 } // namespace
+
+// The writing is done in the background and fails every second while the disk cannot take it: the
+// player's log hears of it once, and again only after it has worked in between.
+TEST_F(RunSaveKeeperTest, AWriteThatKeepsFailingIsSaidOnceUntilItWorksAgain) {
+    enterDungeon();
+    clearEnemies();
+    const std::string blocked = RunSave::FilePath();
+    const auto block = [&blocked]() { // a folder in the file's place cannot be replaced
+        RunSave::WaitUntilWritten();
+        std::filesystem::remove(blocked);
+        std::filesystem::create_directory(blocked);
+        std::ofstream(blocked + "/inside") << "x";
+    };
+    block();
+    const char* const said = "the save file could not be updated";
+    std::vector<double> writes;
+    for (int step = 0; step < 4; ++step) {
+        stepWatchingWrites(writes);
+        stepSeconds(RunSaveKeeper::kWriteInterval);
+    }
+    RunSaveKeeper::Running()->Flush();
+    EXPECT_EQ(log->count(said), 1);
+
+    std::filesystem::remove_all(blocked);
+    stepWatchingWrites(writes);
+    RunSaveKeeper::Running()->Flush();
+    EXPECT_EQ(savedTurn(), manager()->GetTurnNumber());
+    EXPECT_EQ(log->count(said), 1);
+
+    block();
+    stepSeconds(RunSaveKeeper::kWriteInterval);
+    stepWatchingWrites(writes);
+    RunSaveKeeper::Running()->Flush();
+    EXPECT_EQ(log->count(said), 2);
+    std::filesystem::remove_all(blocked);
+}

@@ -49,7 +49,9 @@ void normalise(rapidjson::Value& value, std::map<std::string, std::string>& name
 
 } // namespace
 
+// The file as the game has asked for it so far: its writes are done in the background.
 std::string RunSaveWorld::savedText() const {
+    RunSave::WaitUntilWritten();
     std::ifstream file(RunSave::FilePath(), std::ios::binary);
     std::ostringstream text;
     text << file.rdbuf();
@@ -57,6 +59,7 @@ std::string RunSaveWorld::savedText() const {
 }
 
 void RunSaveWorld::writeSave(const std::string& text) const {
+    RunSave::WaitUntilWritten(); // no write of the game's still to come lands over this one
     std::ofstream(RunSave::FilePath(), std::ios::binary) << text;
 }
 

@@ -2,7 +2,7 @@
 
 #include "Engine/Core/JsonDepthLimit.h"
 #include "Engine/Core/Log.h"
-#include "Engine/Storage/AtomicFile.h"
+#include "Engine/Storage/BackgroundFileWriter.h"
 #include "Engine/Storage/KeyValueStore.h"
 #include "Game/GameInstance.h"
 #include "Game/GridFunctions.h"
@@ -184,6 +184,12 @@ void restoreGenerators(const SaveValue& document) {
     }
 }
 
+// One writer for the program's life: its end, after main, finishes the last save asked for.
+engine::BackgroundFileWriter& fileWriter() {
+    static engine::BackgroundFileWriter writer;
+    return writer;
+}
+
 } // namespace
 
 namespace RunSave {
@@ -193,6 +199,7 @@ std::string FilePath() {
 }
 
 bool Exists() {
+    WaitUntilWritten();
     std::error_code error;
     return std::filesystem::exists(FilePath(), error);
 }
@@ -236,20 +243,24 @@ std::string Compose(const tCapture& capture) {
     return std::string(buffer.GetString(), buffer.GetSize());
 }
 
-bool Write(const tCapture& capture, std::string& failure) {
+void Write(const tCapture& capture) {
     // The data folder is made when the settings are first written; a run may end its first turn
     // before that.
     std::error_code error;
     std::filesystem::create_directories(engine::KeyValueStore::instance().getStorageFolder(), error);
-    return engine::writeFileAtomically(FilePath(), Compose(capture), &failure);
+    fileWriter().write(FilePath(), Compose(capture));
 }
 
 void Delete() {
-    std::error_code error;
-    std::filesystem::remove(FilePath(), error);
-    if (error) {
-        engine::log("RunSave: \"%s\" could not be deleted: %s", FilePath().c_str(), error.message().c_str());
-    }
+    fileWriter().remove(FilePath());
+}
+
+void WaitUntilWritten() {
+    fileWriter().waitUntilIdle();
+}
+
+std::string WriteFailure() {
+    return fileWriter().lastFailure();
 }
 
 bool ParseShape(std::string_view text, rapidjson::Document& out, std::string& reason) {
@@ -286,6 +297,7 @@ bool Parse(std::string_view text, rapidjson::Document& out, std::string& reason)
 }
 
 bool ReadText(std::string& text) {
+    WaitUntilWritten();
     return readFile(FilePath(), text);
 }
 
@@ -308,6 +320,7 @@ std::shared_ptr<const tSavedRun> Load() {
 }
 
 void SetAside(const std::string& reason) {
+    WaitUntilWritten();
     const std::string path = FilePath();
     const std::string aside = path + kSetAsideSuffix;
     std::error_code error;

@@ -25,7 +25,7 @@ struct tSavedRun {
 //
 // The file is JSON: the other data files of the game are JSON already and read through the same
 // parser with the same depth limit, a damaged or hand-edited save can be read and mended in any
-// editor, and at some 40 KB it is written in well under the budget of a frame.
+// editor, and at some 40 KB its text is made in well under the budget of a frame.
 namespace RunSave {
 
 // What the file says of itself: another format number or another version of the game is refused.
@@ -49,9 +49,15 @@ struct tCapture {
 tCapture Capture(const GameManager& manager);
 // The file's whole text.
 std::string Compose(const tCapture& capture);
-// Replaces the file at once and whole (an atomic rename): false, with the reason, when it cannot.
-bool Write(const tCapture& capture, std::string& failure);
+// The file's work is done off the frame, in the order asked for: Write composes the text here and
+// has the file replaced whole (an atomic rename) in the background; Delete has it removed, after any
+// write asked for before. Whoever reads the file through RunSave waits for that work first.
+void Write(const tCapture& capture);
 void Delete();
+// Returns once the writes and the removal asked for so far are done.
+void WaitUntilWritten();
+// Why the latest of them failed; empty when it succeeded.
+std::string WriteFailure();
 
 // Parses a save's text; false with the reason when it is no saved run of this version.
 bool Parse(std::string_view text, rapidjson::Document& out, std::string& reason);

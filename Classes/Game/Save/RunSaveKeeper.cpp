@@ -70,18 +70,27 @@ void RunSaveKeeper::write() {
     unschedule(kWriteTimer);
     m_unwritten = false;
     m_lastWrite = engine::Runtime::instance().now();
-    std::string failure;
-    if (RunSave::Write(m_capture, failure)) {
+    RunSave::Write(m_capture);
+    reportFailure();
+}
+
+// The file work is done in the background: what is said here is the outcome of the latest work
+// finished, usually the write before this one.
+void RunSaveKeeper::reportFailure() {
+    const std::string failure = RunSave::WriteFailure();
+    if (failure.empty()) {
         m_failure.clear();
     } else if (failure != m_failure) {
         // A full disk fails every second: it is said once, until the writing works again.
-        engine::log("RunSave: the run could not be saved: %s", failure.c_str());
+        engine::log("RunSave: the save file could not be updated: %s", failure.c_str());
         m_failure = failure;
     }
 }
 
 void RunSaveKeeper::Flush() {
     write();
+    RunSave::WaitUntilWritten();
+    reportFailure();
 }
 
 void RunSaveKeeper::EndRun() {
@@ -92,6 +101,6 @@ void RunSaveKeeper::EndRun() {
 }
 
 void RunSaveKeeper::onExit() {
-    write();
+    Flush();
     engine::Node::onExit();
 }

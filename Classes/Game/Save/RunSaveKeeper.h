@@ -23,7 +23,8 @@ public:
 
     // The run has ended: the save is deleted and nothing more is written.
     void EndRun();
-    // Writes what is captured and not yet written.
+    // Writes what is captured and not yet written, and returns once the file is written (or
+    // deleted, when the run has ended).
     void Flush();
     // The keeper of the running in-game scene, or null.
     static RunSaveKeeper* Running();
@@ -39,12 +40,13 @@ private:
     void onFloorChanged();
     void onParameterChanged(int index, const std::string& name);
     void write();
+    void reportFailure();
 
     GameManager* m_manager = nullptr; // a sibling in the scene; outlives the keeper's subscriptions
     RunSave::tCapture m_capture;
     bool m_unwritten = false;
     bool m_ended = false;
     double m_lastWrite = -kWriteInterval;
-    std::string m_failure;          // of the last write, when it failed
+    std::string m_failure;          // the file work's failure last said
     TSubscriptions m_subscriptions; // the game manager's turn ends, floor changes and numbers
 };
