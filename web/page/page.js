@@ -28,9 +28,11 @@
   // The game's frames are gone with the context; the run was written as it was lost, and the page
   // made anew from the start offers to continue it on the title.
   function contextLost() {
-    show('画面の表示が途切れました。タップすると画面を再起動します。\n' +
-         '冒険はタイトルの「タップしてつづきから」で続けられます。');
+    show('画面の表示が途切れました。\nタップで画面を再起動します。\n' +
+         '冒険はタイトルの\n「タップしてつづきから」で再開。');
     message.lang = 'ja';
+    // The browser paints a lost canvas with a placeholder of its own; the page stays dark instead.
+    canvas.style.visibility = 'hidden';
     message.classList.add('tap-to-reload');
     window.addEventListener('pointerup', reloadWhenStored, { once: true });
     canvas.addEventListener('webglcontextrestored', reloadWhenStored, { once: true });
