@@ -225,7 +225,7 @@ void WebBackend::onContextLost() {
         return;
     }
     contextLost_ = true;
-    log("Window: the browser took the WebGL context away; the run is written and the page reloads on a tap");
+    log("Window: the browser took the WebGL context away; the run is written and the page asks for a reload");
     // No frame may draw into the lost context, nor may a return to the foreground start one again.
     emscripten_cancel_main_loop();
     listen(false);
