@@ -1,12 +1,14 @@
 // The page around the game: the loading bar while the files arrive, a clear message instead of a
-// blank canvas when the browser has no WebGL or a file does not load, the service worker for
-// playing offline, and none of the browser's own gestures over the game (long press, pinch, scroll).
+// blank canvas when the browser has no WebGL or a file does not load, or takes the WebGL context
+// away, the service worker for playing offline, and none of the browser's own gestures over the
+// game (long press, pinch, scroll).
 (function () {
   'use strict';
 
   const loading = document.getElementById('loading');
   const fill = document.getElementById('loading-fill');
   const message = document.getElementById('message');
+  const canvas = document.getElementById('canvas');
   let stopped = false;
 
   function show(text) {
@@ -21,6 +23,35 @@
     const found = /gloomhold\.(?:js|wasm|data)/.exec(String(text));
     if (found) return found[0];
     return /fetching of the wasm|wasm binary/.test(String(text)) ? 'gloomhold.wasm' : null;
+  }
+
+  // The game's frames are gone with the context; the run was written as it was lost, and the page
+  // made anew from the start offers to continue it on the title.
+  function contextLost() {
+    show('画面の表示が途切れました。\nタップで画面を再起動します。\n' +
+         '冒険はタイトルの\n「タップしてつづきから」で再開。');
+    message.lang = 'ja';
+    // The browser paints a lost canvas with a placeholder of its own; the page stays dark instead.
+    canvas.style.visibility = 'hidden';
+    message.classList.add('tap-to-reload');
+    window.addEventListener('pointerup', reloadWhenStored, { once: true });
+    canvas.addEventListener('webglcontextrestored', reloadWhenStored, { once: true });
+  }
+
+  // A reload before the written run is in the browser's storage would start from the one before.
+  let reloading = false;
+  function reloadWhenStored() {
+    if (reloading) return;
+    reloading = true;
+    const waitUntil = performance.now() + 3000;
+    (function reloadOnceStored() {
+      const storage = Module.gloomholdStorage;
+      if (storage && storage.pending && performance.now() < waitUntil) {
+        setTimeout(reloadOnceStored, 50);
+      } else {
+        location.reload();
+      }
+    })();
   }
 
   function failedToLoad(file, why) {
@@ -62,7 +93,7 @@
   });
 
   window.Module = {
-    canvas: document.getElementById('canvas'),
+    canvas: canvas,
     // The game's log goes to the console as it comes; it says what was missing or wrong.
     print: (text) => console.log(text),
     printErr: (text) => console.log(text),
@@ -79,6 +110,7 @@
     },
     onNoView: () => show('Gloomhold could not start WebGL on this page. Try another browser, or turn on ' +
                          'hardware acceleration in its settings.'),
+    onContextLost: contextLost,
     onAbort: (what) => {
       const file = fileNamedIn(what);
       if (file) {

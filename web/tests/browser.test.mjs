@@ -378,6 +378,63 @@ describe('Bad input', { concurrency: false }, () => {
     assert.deepEqual(log.errors, []);
   });
 
+  // Main-loop iterations over half a second, counted through the hook Emscripten calls before each.
+  function framesRun(page) {
+    return page.evaluate(() => new Promise((done) => {
+      let frames = 0;
+      Module.preMainLoop = () => { ++frames; };
+      setTimeout(() => { delete Module.preMainLoop; done(frames); }, 500);
+    }));
+  }
+
+  for (const comeBack of ['the context restored', 'a tap on the message']) {
+    test(`a lost WebGL context stops the frame loop with a message, and ${comeBack} reloads into the run`, async () => {
+      const { page, log } = await freshPage();
+      await open(page);
+      let state = await playToDungeon(page);
+      for (const neighbour of state.neighbours.slice(0, 3)) {
+        await page.touchscreen.tap(neighbour[0], neighbour[1]);
+        await sleep(150);
+        state = await waitFor(page, 'the turn to end', (now) => now.canAct);
+      }
+      await page.keyboard.press('Space');
+      state = await waitFor(page, 'the turn to end', (now) => now.canAct && now.turn > state.turn);
+      assert.ok(await framesRun(page) > 0, 'the frame loop runs before');
+
+      await page.evaluate(() => {
+        window.gloomholdLoseContext = Module.canvas.getContext('webgl').getExtension('WEBGL_lose_context');
+        window.gloomholdLoseContext.loseContext();
+      });
+      assert.match(await messageOf(page), /タップしてつづきから/);
+      assert.equal(await framesRun(page), 0, 'no frame runs on the lost context');
+      assert.equal((await describePage(page)).animating, false);
+      if (comeBack === 'a tap on the message') {
+        await page.screenshot({ path: join(screens, 'web-context-lost.png') });
+      }
+
+      const reloaded = page.waitForNavigation({ waitUntil: 'load' });
+      if (comeBack === 'the context restored') {
+        await page.evaluate(() => window.gloomholdLoseContext.restoreContext());
+      } else {
+        await page.touchscreen.tap(phone.width / 2, phone.height / 2);
+      }
+      await reloaded;
+      await page.waitForFunction(() => window.gloomholdFirstFrame !== undefined, { timeout: 20000 });
+      await waitFor(page, 'the splash after the reload', (now) => now.screen === 'splash');
+      await sleep(700);
+      await page.touchscreen.tap(phone.width / 2, phone.height / 2);
+      const title = await waitFor(page, 'the title after the reload', (now) => now.screen === 'title');
+      assert.ok(title.saved, 'the title offers to continue the run');
+      const resumed = await playToDungeon(page);
+      assert.equal(resumed.floor, state.floor);
+      assert.equal(resumed.turn, state.turn, 'the run goes on at the same turn');
+      assert.deepEqual(resumed.cell, state.cell);
+      const lostLines = log.lines.filter((line) => /WebGL context/.test(line));
+      assert.equal(lostLines.length, 1, lostLines.join('\n'));
+      assert.deepEqual(log.errors, []);
+    });
+  }
+
   test('a file of the game that fails to load names itself on the page', async () => {
     for (const file of ['gloomhold.data', 'gloomhold.wasm']) {
       const { page } = await freshPage(async (page) => {

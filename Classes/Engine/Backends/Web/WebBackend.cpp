@@ -2,7 +2,9 @@
 
 #include "Engine/Backends/Web/WebKeys.h"
 #include "Engine/Core/Log.h"
+#include "Engine/Runtime/Runtime.h"
 
+#include <emscripten/emscripten.h>
 #include <emscripten/html5.h>
 
 #include <cmath>
@@ -57,6 +59,12 @@ EM_BOOL blurCallback(int, const EmscriptenFocusEvent*, void* userData) {
     return EM_FALSE;
 }
 
+// True asks the browser to prevent its default, so that it may give the context back later.
+EM_BOOL contextLostCallback(int, const void*, void* userData) {
+    self(userData)->onContextLost();
+    return EM_TRUE;
+}
+
 } // namespace
 
 std::unique_ptr<WebBackend> WebBackend::create(const std::string& canvas,
@@ -95,6 +103,7 @@ bool WebBackend::open(const std::string& canvas, const GLContextAttributes& attr
     framePixels_ = measureFrame();
     pointer_.setPixelRatio(emscripten_get_device_pixel_ratio());
     listen(true);
+    emscripten_set_webglcontextlost_callback(canvas_.c_str(), this, EM_TRUE, contextLostCallback);
     log("Window: canvas \"%s\" %.0f x %.0f pixels on WebGL (%s)", canvas_.c_str(), framePixels_.width,
         framePixels_.height, renderer_->describeContext().c_str());
     return true;
@@ -103,6 +112,7 @@ bool WebBackend::open(const std::string& canvas, const GLContextAttributes& attr
 WebBackend::~WebBackend() {
     if (context_ != 0) {
         listen(false);
+        emscripten_set_webglcontextlost_callback(canvas_.c_str(), nullptr, EM_TRUE, nullptr);
         renderer_.reset();
         emscripten_webgl_destroy_context(context_);
     }
@@ -208,6 +218,22 @@ void WebBackend::onVisibility(bool hidden) {
 
 void WebBackend::onBlur() {
     pointer_.cancel(pending_);
+}
+
+void WebBackend::onContextLost() {
+    if (contextLost_) {
+        return;
+    }
+    contextLost_ = true;
+    log("Window: the browser took the WebGL context away; the run is written and the page asks for a reload");
+    // No frame may draw into the lost context, nor may a return to the foreground start one again.
+    emscripten_cancel_main_loop();
+    listen(false);
+    pending_.clear();
+    if (Application* application = Runtime::instance().getApplication()) {
+        application->applicationDidEnterBackground();
+    }
+    EM_ASM(if (Module.onContextLost) Module.onContextLost(););
 }
 
 } // namespace engine

@@ -16,6 +16,9 @@ namespace engine {
 // the page's visibility as background and foreground, and the browser's clock. The canvas is sized
 // in CSS by the page; its drawing buffer follows that size at the device's pixel ratio, checked
 // every frame, so that rotating the phone or moving the window to another screen resizes the frame.
+// A context the browser takes away (short of memory, long in the background) is not made anew:
+// the frame loop stops at once, the game is sent to the background (which writes its run) and the
+// page is told (Module.onContextLost), which asks for a reload; nothing is drawn after.
 class WebBackend : public Backend {
 public:
     // `canvas` is a CSS selector ("#canvas"). Null, with a log line, when the browser gives no
@@ -40,6 +43,7 @@ public:
     void onKey(bool pressed, const KeyPress& press);
     void onVisibility(bool hidden);
     void onBlur();
+    void onContextLost();
 
 private:
     WebBackend() = default;
@@ -56,6 +60,7 @@ private:
     Size framePixels_;
     // A page opened in a hidden tab runs no frame until it is shown, so it starts as shown.
     bool hidden_ = false;
+    bool contextLost_ = false;
 };
 
 } // namespace engine
