@@ -9,10 +9,15 @@
 #include "Engine/Core/Log.h"
 #include "Engine/Runtime/Runtime.h"
 #include "Engine/Storage/KeyValueStore.h"
+#include "Game/RandomSeed.h"
 #include "Game/Scene/GameApplication.h"
 
 #include <emscripten/emscripten.h>
 
+#include <cerrno>
+#include <cstdlib>
+#include <cstring>
+#include <limits>
 #include <memory>
 
 namespace {
@@ -50,10 +55,28 @@ void startGame() {
     emscripten_set_main_loop(runFrame, 0, 0);
 }
 
+// The page hands on "--seed N" from its address ("?seed=N").
+void seedFromArguments(int argc, char** argv) {
+    if (argc < 3 || std::strcmp(argv[1], "--seed") != 0) {
+        return;
+    }
+    char* end = nullptr;
+    errno = 0;
+    const unsigned long long seed = std::strtoull(argv[2], &end, 10);
+    if (errno != 0 || end == argv[2] || *end != '\0' || seed > std::numeric_limits<uint32_t>::max()) {
+        engine::log("Gloomhold: the seed \"%s\" is no whole number up to %u; the floors are random", argv[2],
+                    std::numeric_limits<uint32_t>::max());
+        return;
+    }
+    SeedAllRandom(static_cast<uint32_t>(seed));
+    engine::log("Gloomhold: seed %llu", seed);
+}
+
 } // namespace
 
-int main() {
+int main(int argc, char** argv) {
     engine::log("Gloomhold %s starting in the browser", GLOOMHOLD_VERSION);
+    seedFromArguments(argc, argv);
     engine::Assets::instance().setSearchPaths({kGameFiles});
     engine::mountWebStorage(kDataFolder, startGame);
     return 0;

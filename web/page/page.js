@@ -92,8 +92,12 @@
     if (file) failedToLoad(file, String(event.message).replace(/^Uncaught (Error: )?/, ''));
   });
 
+  // "?seed=N" plays the floors and blows of that seed, as the desktop's --seed does: for tests and
+  // bug reports. Anything but a whole number of up to ten digits is ignored.
+  const seed = new URLSearchParams(window.location.search).get('seed');
   window.Module = {
     canvas: canvas,
+    arguments: seed && /^[0-9]{1,10}$/.test(seed) ? ['--seed', seed] : [],
     // The game's log goes to the console as it comes; it says what was missing or wrong.
     print: (text) => console.log(text),
     printErr: (text) => console.log(text),

@@ -15,7 +15,10 @@ const root = resolve(dirname(fileURLToPath(import.meta.url)), '../..');
 const site = join(root, 'build/web/site');
 const screens = resolve(process.env.GLOOMHOLD_WEB_SCREENS || join(root, 'build/web/screens'));
 const port = Number(process.env.GLOOMHOLD_WEB_PORT || 8080);
-const address = `http://127.0.0.1:${port}/`;
+const origin = `http://127.0.0.1:${port}/`;
+// Every page plays one seed's floors, so that no case meets a death its few turns did not plan for;
+// GLOOMHOLD_WEB_SEED plays another.
+const address = `${origin}?seed=${process.env.GLOOMHOLD_WEB_SEED || 3}`;
 const phone = { width: 360, height: 640, deviceScaleFactor: 2, isMobile: true, hasTouch: true };
 const sleep = (ms) => new Promise((done) => setTimeout(done, ms));
 
