@@ -6,15 +6,13 @@
 //    and batching the quads, everything but the driver.
 // Target: median <= 5 ms.
 #include "BenchmarkRun.h"
+#include "DungeonWorld.h"
 #include "GlNoop.h"
 
-#include "Engine/Assets/Assets.h"
 #include "Engine/Assets/SpriteFrame.h"
 #include "Engine/Backends/Gl/GlRenderer.h"
 #include "Engine/Runtime/Runtime.h"
 #include "Engine/Scene/Scene.h"
-#include "Engine/Storage/KeyValueStore.h"
-#include "Game/GameInstance.h"
 #include "Game/Object/Actor.h"
 #include "Game/Object/GameManager.h"
 #include "Game/Widget/WInventory.h"
@@ -23,8 +21,6 @@
 
 #include <chrono>
 #include <cstdio>
-#include <cstdlib>
-#include <filesystem>
 #include <map>
 #include <memory>
 #include <string>
@@ -39,25 +35,20 @@ const std::vector<std::string> kKinds = {"1002", "2003", "3001", "3004", "4001",
                                          "6001", "7002", "8001", "9001", "9005", "1005"};
 
 // The in-game scene's part that the drawer needs: the sheets, the game manager and the player,
-// carrying 24 items.
+// carrying 24 items, in the benchmarks' dungeon world (shipped files, settings thrown away).
 class InventoryWorld {
 public:
-    bool build(std::unique_ptr<engine::Backend> backend) {
-        std::string folder =
-            (std::filesystem::temp_directory_path() / "gloomhold-bench-inventory-XXXXXX").string();
-        if (!mkdtemp(folder.data())) {
+    explicit InventoryWorld(std::unique_ptr<engine::Backend> backend) : m_world(std::move(backend)) {}
+
+    bool build() {
+        if (!m_world.ready()) {
             return false;
         }
-        m_settings = folder;
-        engine::Runtime& runtime = engine::Runtime::instance();
-        runtime.reset();
-        runtime.setBackend(std::move(backend));
-        engine::Assets::instance().setSearchPaths({GLOOMHOLD_RESOURCES});
-        engine::KeyValueStore::instance().setStorageFolder(m_settings);
         for (const char* sheet : {"InGameScene", "ItemIcons"}) {
             const std::string base = std::string("Texture/SpriteSheet/") + sheet;
             engine::SpriteFrameCache::instance().addSpriteFramesWithFile(base + ".plist", base + ".png");
         }
+        engine::Runtime& runtime = engine::Runtime::instance();
         scene = engine::Scene::create();
         runtime.runWithScene(scene);
         manager = GameManager::create();
@@ -85,20 +76,9 @@ public:
             scene->addChild(inventory, 5);
             manager->InventoryChangedEvent(0);
             runtime.step(kFrame);
-            const auto end = std::chrono::steady_clock::now();
-            openMs.push_back(std::chrono::duration<double, std::milli>(end - begin).count());
+            openMs.push_back(bench::millisecondsSince(begin));
             inventory->removeFromParent();
             runtime.step(kFrame); // frees it
-        }
-    }
-
-    ~InventoryWorld() {
-        engine::Runtime::instance().reset();
-        GameInstance::DestroyInstance();
-        engine::SpriteFrameCache::instance().removeSpriteFrames();
-        engine::KeyValueStore::instance().setStorageFolder("");
-        if (!m_settings.empty()) {
-            std::filesystem::remove_all(m_settings);
         }
     }
 
@@ -106,14 +86,14 @@ public:
     GameManager* manager = nullptr;
 
 private:
-    std::string m_settings;
+    bench::DungeonWorld m_world;
 };
 
 std::map<std::string, std::vector<double>> g_openMs;
 
 void BM_OpenDrawerHeadless(benchmark::State& state) {
-    InventoryWorld world;
-    if (!world.build(nullptr)) {
+    InventoryWorld world(nullptr);
+    if (!world.build()) {
         state.SkipWithError("the player or its 24 items could not be made");
         return;
     }
@@ -127,9 +107,9 @@ void BM_OpenDrawerDrawn(benchmark::State& state) {
         state.SkipWithError("the renderer does not start on the no-op GL");
         return;
     }
-    InventoryWorld world;
-    if (!world.build(
-            std::make_unique<engine::bench::NoopGlBackend>(std::move(renderer), engine::Size(640, 960)))) {
+    InventoryWorld world(
+        std::make_unique<engine::bench::NoopGlBackend>(std::move(renderer), engine::Size(640, 960)));
+    if (!world.build()) {
         state.SkipWithError("the player or its 24 items could not be made");
         return;
     }

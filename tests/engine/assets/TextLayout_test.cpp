@@ -302,13 +302,7 @@ TEST_F(TextLayoutTest, AFileThatIsNotAUsableFontIsRefusedWithOneLogLine) {
     test::TemporaryFolder folder;
     for (const Case& c : cases) {
         SCOPED_TRACE(c.name);
-        const std::string path = folder / c.name;
-        std::FILE* file = std::fopen(path.c_str(), "wb");
-        ASSERT_NE(file, nullptr);
-        if (!c.bytes.empty()) {
-            std::fwrite(c.bytes.data(), 1, c.bytes.size(), file);
-        }
-        std::fclose(file);
+        const std::string path = folder.write(c.name, c.bytes);
 
         LogCapture capture;
         TextStyle broken = style(24, 100);

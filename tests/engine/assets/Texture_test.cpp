@@ -91,11 +91,7 @@ TEST_F(TextureTest, AFileCutShortIsRefusedWhenDecoded) {
     test::TemporaryFolder folder;
     for (const Case& c : cases) {
         SCOPED_TRACE(c.name);
-        const std::string path = folder / c.name;
-        std::FILE* file = std::fopen(path.c_str(), "wb");
-        ASSERT_NE(file, nullptr);
-        std::fwrite(c.bytes.data(), 1, c.bytes.size(), file);
-        std::fclose(file);
+        const std::string path = folder.write(c.name, c.bytes);
         Texture* texture = Texture::createFromFile(path);
         ASSERT_NE(texture, nullptr);
         LogCapture capture;
