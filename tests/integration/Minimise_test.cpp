@@ -59,11 +59,7 @@ TEST_F(MinimiseTest, ATurnInterruptedByTheBackgroundEndsWhereItWasGoing) {
 
 TEST_F(MinimiseTest, TheFloorFadeInterruptedByTheBackgroundGoesOnWhereItStopped) {
     engine::Runtime::instance().launch(std::make_unique<GameApplication>());
-    stepSeconds(0.6);
-    tap(centre());
-    ASSERT_TRUE(stepUntil([this]() { return running<TitleScene>() != nullptr; }, 2.0));
-    stepSeconds(0.6);
-    tap(centre());
+    ASSERT_NO_FATAL_FAILURE(tapThroughSplashAndTitle());
     ASSERT_TRUE(stepUntil([this]() { return dungeon() != nullptr && floorView() != nullptr; }, 2.0));
     const engine::Ref<WMoveFloorView> view = floorView();
     stepFrames(5);

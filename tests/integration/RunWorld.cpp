@@ -26,14 +26,18 @@ void RunWorld::SetUp() {
     SeedAllRandom(kSeed);
 }
 
-void RunWorld::enterDungeon() {
-    engine::Runtime::instance().launch(std::make_unique<GameApplication>());
-    ASSERT_NE(running<SplashScene>(), nullptr);
+void RunWorld::tapThroughSplashAndTitle() {
     stepSeconds(0.6);
     tap(centre());
     ASSERT_TRUE(stepUntil([this]() { return running<TitleScene>() != nullptr; }, 2.0));
     stepSeconds(0.6);
     tap(centre());
+}
+
+void RunWorld::enterDungeon() {
+    engine::Runtime::instance().launch(std::make_unique<GameApplication>());
+    ASSERT_NE(running<SplashScene>(), nullptr);
+    ASSERT_NO_FATAL_FAILURE(tapThroughSplashAndTitle());
     ASSERT_TRUE(stepUntil([this]() { return dungeon() != nullptr; }, 2.0));
     ASSERT_TRUE(waitForPlay());
     ASSERT_NE(player(), nullptr);

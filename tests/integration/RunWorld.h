@@ -21,6 +21,8 @@ protected:
     // Launches the game as the program does and taps through the splash and the title into the
     // dungeon, until its first floor can be played.
     void enterDungeon();
+    // From the splash just launched: a tap on it, the title, a tap on that.
+    void tapThroughSplashAndTitle();
     // Until no floor transition covers the screen.
     bool waitForPlay();
 

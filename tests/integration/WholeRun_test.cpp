@@ -51,11 +51,7 @@ protected:
 
 TEST_F(WholeRunTest, TheSplashAndTheTitleLeadIntoTheFirstFloorUnderAClearingTransition) {
     engine::Runtime::instance().launch(std::make_unique<GameApplication>());
-    stepSeconds(0.6);
-    tap(centre());
-    ASSERT_TRUE(stepUntil([this]() { return running<TitleScene>() != nullptr; }, 2.0));
-    stepSeconds(0.6);
-    tap(centre());
+    ASSERT_NO_FATAL_FAILURE(tapThroughSplashAndTitle());
     ASSERT_TRUE(stepUntil([this]() { return dungeon() != nullptr; }, 2.0));
     stepFrames(3);
     ASSERT_NE(onScreen<WMoveFloorView>(), nullptr) << "the first floor opens under the transition";
